@@ -1,0 +1,161 @@
+// Scene objects: identity, activation, hierarchy and placement.
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/World.h"
+
+namespace prowl {
+
+GameObject::GameObject(World& world, std::string name, uint64_t serial) {
+    data_.world = &world;
+    data_.name = std::move(name);
+    data_.serial = serial;
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetName(std::string name) {
+    if (name == data_.name) return;
+    std::string old = std::exchange(data_.name, std::move(name));
+    data_.world->Renamed(*this, old, data_.tag);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == data_.tag) return;
+    std::string old = std::exchange(data_.tag, std::move(tag));
+    data_.world->Renamed(*this, data_.name, old);
+}
+
+void GameObject::SetActive(bool on) {
+    if (data_.activeSelf == on) return;
+    data_.activeSelf = on;
+    if (data_.admitted) data_.world->RefreshActive(*this, data_.parent ? data_.parent->data_.activeInHierarchy : true);
+}
+
+bool GameObject::IsPersistent() const {
+    const GameObject* o = this;
+    while (o->data_.parent) o = o->data_.parent;
+    return o->data_.persistent;
+}
+
+GameObject& GameObject::Root() {
+    GameObject* o = this;
+    while (o->data_.parent) o = o->data_.parent;
+    return *o;
+}
+
+bool GameObject::IsDescendantOf(const GameObject& other) const {
+    for (const GameObject* o = data_.parent; o; o = o->data_.parent)
+        if (o == &other) return true;
+    return false;
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+    if (parent == data_.parent || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+    Vec3 worldPos = Position();
+    Quat worldRot = Rotation();
+    Vec3 worldScale = LossyScale();
+    if (data_.parent) {
+        auto& siblings = data_.parent->data_.children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    data_.parent = parent;
+    if (parent) parent->data_.children.push_back(this);
+    if (keepWorld) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
+        auto safe = [](float a, float b) { return b != 0 ? a / b : a; };
+        SetLocalScale({safe(worldScale.x, ps.x), safe(worldScale.y, ps.y), safe(worldScale.z, ps.z)});
+    }
+    Moved();
+    if (data_.admitted) data_.world->RefreshActive(*this, parent ? parent->data_.activeInHierarchy : true);
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    const GameObject* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (GameObject* c : at->data_.children)
+            if (c->data_.name == part) { next = c; break; }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::FindInDescendants(std::string_view name) {
+    if (data_.name == name) return this;
+    for (GameObject* c : data_.children)
+        if (GameObject* f = c->FindInDescendants(name)) return f;
+    return nullptr;
+}
+
+Mat4 GameObject::LocalToWorld() const {
+    Mat4 local = Mat4::TRS(data_.localPosition, data_.localRotation, data_.localScale);
+    return data_.parent ? data_.parent->LocalToWorld() * local : local;
+}
+
+Vec3 GameObject::Position() const {
+    if (!data_.parent) return data_.localPosition;
+    return data_.parent->LocalToWorld().TransformPoint(data_.localPosition);
+}
+
+Quat GameObject::Rotation() const {
+    return data_.parent ? (data_.parent->Rotation() * data_.localRotation).Normalized() : data_.localRotation;
+}
+
+Vec3 GameObject::LossyScale() const {
+    return data_.parent ? Scale(data_.parent->LossyScale(), data_.localScale) : data_.localScale;
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    if (data_.parent) world = data_.parent->LocalToWorld().Inverse().TransformPoint(world);
+    SetLocalPosition(world);
+}
+
+void GameObject::SetRotation(Quat world) {
+    SetLocalRotation(data_.parent ? (data_.parent->Rotation().Inverse() * world).Normalized() : world);
+}
+
+void GameObject::Translate(Vec3 delta) { TranslateWorld(Rotation() * delta); }
+
+void GameObject::Rotate(Vec3 eulerDegrees) {
+    SetLocalRotation((data_.localRotation * Quat::Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z)).Normalized());
+}
+
+void GameObject::RotateYaw(float degrees) {
+    SetRotation((Quat::AngleAxis(degrees, Vec3::Up()) * Rotation()).Normalized());
+}
+
+void GameObject::LookAt(Vec3 target) {
+    Vec3 dir = target - Position();
+    if (dir.LengthSquared() < 1e-12f) return;
+    SetRotation(Quat::LookRotation(dir, Vec3::Up()));
+}
+
+void GameObject::Moved() { ++data_.placementVersion; }
+
+void GameObject::Attach(std::unique_ptr<Component> c, uint32_t hooks) {
+    c->state_.object = this;
+    c->state_.hooks = hooks;
+    Component& ref = *c;
+    data_.components.push_back(std::move(c));
+    data_.world->Attached(*this, ref);
+}
+
+Component* GameObject::GetByTypeName(std::string_view typeName) const {
+    for (auto& c : data_.components) {
+        if (c->state_.destroying) continue;
+        for (const TypeInfo* t = &c->Type(); t; t = t->base)
+            if (t->name == typeName) return c.get();
+    }
+    return nullptr;
+}
+
+}  // namespace prowl

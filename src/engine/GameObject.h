@@ -1,0 +1,166 @@
+// GameObject: a named, tagged scene object with placement, children and components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace prowl {
+
+class Scene;
+
+/// A scene object. Created through Scene::Spawn, World::Spawn or a template; destroyed with
+/// Destroy() at the end of a frame. Code that keeps one across frames holds a Ref<GameObject>.
+class GameObject : public Handled {
+public:
+    GameObject(World& world, std::string name, uint64_t serial);
+    ~GameObject() override;
+
+    // --- identity ----------------------------------------------------------------------
+    const std::string& Name() const { return data_.name; }
+    void SetName(std::string name);
+    const std::string& Tag() const { return data_.tag; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return data_.tag == tag; }
+    /// Creation order, unique within the process; lookups list matches in this order.
+    uint64_t Serial() const { return data_.serial; }
+    World& GetWorld() const { return *data_.world; }
+
+    // --- activation --------------------------------------------------------------------
+    bool ActiveSelf() const { return data_.activeSelf; }
+    /// Active and every ancestor active.
+    bool ActiveInHierarchy() const { return data_.activeInHierarchy; }
+    void SetActive(bool on);
+    /// Being destroyed at the end of this frame (still usable until then).
+    bool IsDestroying() const { return data_.destroying; }
+    bool IsPersistent() const;
+
+    // --- hierarchy ---------------------------------------------------------------------
+    GameObject* Parent() const { return data_.parent; }
+    GameObject& Root();
+    /// Reparents; with keepWorld the world placement stays, otherwise the local one.
+    void SetParent(GameObject* parent, bool keepWorld = true);
+    size_t ChildCount() const { return data_.children.size(); }
+    GameObject& Child(size_t index) const { return *data_.children[index]; }
+    const std::vector<GameObject*>& Children() const { return data_.children; }
+    /// Descendant by path "A/B/C" of child names (active or not), or nullptr.
+    GameObject* FindChild(std::string_view path) const;
+    /// This object or a descendant with that name, depth first (active or not), or nullptr.
+    GameObject* FindInDescendants(std::string_view name);
+    bool IsDescendantOf(const GameObject& other) const;
+
+    // --- placement ---------------------------------------------------------------------
+    Vec3 LocalPosition() const { return data_.localPosition; }
+    Quat LocalRotation() const { return data_.localRotation; }
+    Vec3 LocalScale() const { return data_.localScale; }
+    void SetLocalPosition(Vec3 p) { data_.localPosition = p; Moved(); }
+    void SetLocalRotation(Quat r) { data_.localRotation = r; Moved(); }
+    void SetLocalScale(Vec3 s) { data_.localScale = s; Moved(); }
+    void SetLocalScale(float s) { SetLocalScale({s, s, s}); }
+    Vec3 Position() const;
+    Quat Rotation() const;
+    Vec3 LossyScale() const;
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
+    /// Moves along the object's own axes (delta in local units of its rotation).
+    void Translate(Vec3 delta);
+    void TranslateWorld(Vec3 delta) { SetPosition(Position() + delta); }
+    /// Turns about its own axes by Euler angles in degrees.
+    void Rotate(Vec3 eulerDegrees);
+    /// Turns about the world's up axis by `degrees`.
+    void RotateYaw(float degrees);
+    /// Faces a world point, keeping the world's up as up.
+    void LookAt(Vec3 target);
+    Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+    Vec3 Right() const { return Rotation() * Vec3::Right(); }
+    Vec3 Up() const { return Rotation() * Vec3::Up(); }
+    Mat4 LocalToWorld() const;
+    /// Bumped on every placement change of this object; the physics world reads it to
+    /// carry colliders moved by code.
+    uint32_t PlacementVersion() const { return data_.placementVersion; }
+
+    // --- components --------------------------------------------------------------------
+    /// Adds a component; `init` sets its fields before any hook runs.
+    template <typename T, typename Init>
+    T& Add(Init&& init) {
+        auto c = std::make_unique<T>();
+        init(*c);
+        T& ref = *c;
+        Attach(std::move(c), HookMaskOf<T>());
+        return ref;
+    }
+    template <typename T>
+    T& Add() {
+        return Add<T>([](T&) {});
+    }
+    template <typename T>
+    T* Get() const {
+        for (auto& c : data_.components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->state_.destroying) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> out;
+        for (auto& c : data_.components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->state_.destroying) out.push_back(t);
+        return out;
+    }
+    /// This object first, then descendants depth first; `includeInactive` as named.
+    template <typename T>
+    T* GetInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = Get<T>()) return t;
+        for (GameObject* child : data_.children)
+            if (T* t = child->GetInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    /// This object first, then its ancestors.
+    template <typename T>
+    T* GetInParent() const {
+        for (const GameObject* o = this; o; o = o->Parent())
+            if (T* t = o->Get<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return data_.components; }
+    /// Component by class name (as declared to the runtime), or nullptr.
+    Component* GetByTypeName(std::string_view typeName) const;
+
+private:
+    friend class World;
+    friend class Component;
+    friend class Behaviour;
+    void Attach(std::unique_ptr<Component> c, uint32_t hooks);
+    void Moved();
+
+    struct Data {
+        World* world = nullptr;
+        std::string name;
+        std::string tag = "Untagged";
+        uint64_t serial = 0;
+        bool activeSelf = true;
+        bool activeInHierarchy = false;  // becomes true when the runtime admits the object
+        bool destroying = false;         // Destroy was called; goes at the end of the frame
+        bool destroyed = false;          // being taken apart now
+        bool persistent = false;         // roots only
+        bool admitted = false;           // the runtime has taken the object in (after its build)
+        bool indexed = false;            // listed in the world's lookup indices
+        GameObject* parent = nullptr;
+        std::vector<GameObject*> children;
+        std::vector<std::unique_ptr<Component>> components;
+        Vec3 localPosition{};
+        Quat localRotation{};
+        Vec3 localScale{1, 1, 1};
+        uint32_t placementVersion = 0;
+        size_t worldSlot = 0;            // index in the world's object list
+    };
+    Data data_;
+};
+
+}  // namespace prowl

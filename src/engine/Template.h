@@ -1,0 +1,32 @@
+// Templates: factories that build an object hierarchy with its field values, and the
+// process-wide registry that loads them by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace prowl {
+
+class GameObject;
+
+/// Builds the hierarchy under `root`, which the runtime has already named and placed.
+/// Hooks of everything built run when the build returns, so fields are set before Awake.
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+};
+
+/// Templates by name, filled by the content layer at start-up.
+class Templates {
+public:
+    static void Register(Template t);
+    /// The template of that name, or nullptr (with a log line) when there is none.
+    static const Template* Load(std::string_view name);
+    static bool Has(std::string_view name);
+    static void Clear();
+};
+
+}  // namespace prowl

@@ -1,0 +1,43 @@
+// WorldService: a runtime service (physics, input, UI, animation, audio, rendering) that
+// the frame loop calls at its fixed points.
+#pragma once
+
+#include <atomic>
+
+namespace prowl {
+
+class World;
+
+/// A service is created on first use by World::Service<T>() and lives as long as its world.
+/// Each hook is called once per frame at the point named, in the order services were created.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+    /// Step 1, before host calls are delivered: this frame's platform events.
+    virtual void BeginFrame(World&) {}
+    /// Step 3, once per physics step after FixedUpdate: simulate `step` seconds.
+    virtual void PhysicsStep(World&, float step) { (void)step; }
+    /// Step 3, after PhysicsStep: deliver trigger and collision reports.
+    virtual void PhysicsReports(World&) {}
+    /// Step 4: route pointer events to UI elements.
+    virtual void RoutePointers(World&) {}
+    /// Step 7, before LateUpdate: sample and blend animation.
+    virtual void Animate(World&, float deltaTime) { (void)deltaTime; }
+    /// Step 8.
+    virtual void Render(World&) {}
+    /// After step 9: the frame is over.
+    virtual void EndFrame(World&) {}
+};
+
+/// A small dense id per service class, for O(1) lookup.
+inline int NextServiceId() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+template <typename T>
+int ServiceId() {
+    static const int id = NextServiceId();
+    return id;
+}
+
+}  // namespace prowl
