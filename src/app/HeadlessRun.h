@@ -1,0 +1,12 @@
+// The headless run: no window, no audio device, fixed frame time, optional scenario.
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace prowl {
+
+/// Runs the start scene for `options.frames` frames or plays `options.scenario`.
+/// Returns 0 on success, 1 when an expectation failed, 2 on a bad scenario or scene.
+int RunHeadless(const Options& options);
+
+}  // namespace prowl

@@ -1,0 +1,381 @@
+// The scenario command table: argument kinds and what each command does.
+#include "app/scenario/ScenarioCommands.h"
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+#include "app/scenario/ObjectDump.h"
+#include "app/scenario/ScenarioInput.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "engine/FieldCodec.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "platform/Clock.h"
+#include "platform/ScriptedHost.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/Preferences.h"
+
+namespace prowl {
+namespace {
+
+using Args = std::vector<std::string>;
+using Handler = std::function<StepResult(ScenarioRunner&, const Args&)>;
+
+struct CommandSpec {
+    std::vector<std::string> keyword;
+    std::string pattern;  // argument kinds: S selector, W word, T text, N number, I integer, B bool; ? optional
+    Handler play;
+};
+
+bool IsNumber(const std::string& s) {
+    double d;
+    return ParseFloat(s, d);
+}
+bool IsInteger(const std::string& s) {
+    int v;
+    return FieldCodec<int>::Read(s, v);
+}
+double Num(const std::string& s) {
+    double d = 0;
+    ParseFloat(s, d);
+    return d;
+}
+std::string Joined(const Args& words) {
+    std::string out;
+    for (auto& w : words) {
+        if (!out.empty()) out += ' ';
+        out += w.find(' ') != std::string::npos || w.empty() ? "\"" + w + "\"" : w;
+    }
+    return out;
+}
+
+StepResult Done() { return {}; }
+StepResult Failed(std::string got) {
+    StepResult r;
+    r.ok = false;
+    r.got = std::move(got);
+    return r;
+}
+StepResult Expect(bool ok, std::string got) {
+    StepResult r;
+    r.ok = ok;
+    r.expectation = true;
+    r.got = std::move(got);
+    return r;
+}
+
+// Reads "Class.field" of an object's component (behaviours and engine components alike).
+std::optional<std::string> ReadField(GameObject& o, const std::string& classField, std::string& why) {
+    size_t dot = classField.find('.');
+    if (dot == std::string::npos) {
+        why = "no Class.field";
+        return std::nullopt;
+    }
+    Component* c = o.GetByTypeName(std::string_view(classField).substr(0, dot));
+    if (!c) {
+        why = "no " + classField.substr(0, dot) + " on " + o.Name();
+        return std::nullopt;
+    }
+    const FieldInfo* f = c->Type().FindField(std::string_view(classField).substr(dot + 1));
+    if (!f) {
+        why = classField.substr(0, dot) + " has no field " + classField.substr(dot + 1);
+        return std::nullopt;
+    }
+    return f->read(*c);
+}
+
+bool SameValue(const std::string& got, const std::string& want, double tol) {
+    double a, b;
+    if (ParseFloat(got, a) && ParseFloat(want, b)) return std::fabs(a - b) <= tol;
+    // Vectors: compare component-wise.
+    std::istringstream ga(got), wa(want);
+    std::string x, y;
+    bool numeric = true, any = false;
+    while (ga >> x) {
+        if (!(wa >> y) || !ParseFloat(x, a) || !ParseFloat(y, b)) {
+            numeric = false;
+            break;
+        }
+        any = true;
+        if (std::fabs(a - b) > tol) return false;
+    }
+    if (numeric && any && !(wa >> y)) return true;
+    return got == want;
+}
+
+StepResult ExpectField(ScenarioRunner& r, const std::string& sel, const std::string& classField,
+                       const std::string& want, double tol) {
+    GameObject* o = r.Resolve(sel);
+    if (!o) return Expect(false, "no active " + sel);
+    std::string why;
+    auto value = ReadField(*o, classField, why);
+    if (!value) return Expect(false, why);
+    return Expect(SameValue(*value, want, tol), *value);
+}
+
+StepResult WriteField(ScenarioRunner& r, const Args& a) {
+    GameObject* o = r.Resolve(a[0]);
+    if (!o) return Failed("no active " + a[0]);
+    size_t dot = a[1].find('.');
+    Component* c = dot == std::string::npos ? nullptr : o->GetByTypeName(std::string_view(a[1]).substr(0, dot));
+    if (!c) return Failed("no " + a[1].substr(0, dot) + " on " + o->Name());
+    const FieldInfo* f = c->Type().FindField(std::string_view(a[1]).substr(dot + 1));
+    if (!f) return Failed("no field " + a[1]);
+    if (!f->write(*c, a[2])) return Failed("cannot write " + a[2] + " to " + a[1]);
+    return Done();
+}
+
+bool ParseDate(const Args& a, DateTime& out) {
+    std::string text = a[0] + " " + (a.size() > 1 ? a[1] : "00:00:00");
+    auto d = DateTime::Parse(text);
+    if (!d) return false;
+    out = *d;
+    return true;
+}
+
+StepResult SwitchScene(ScenarioRunner& r, const std::string& name) {
+    World& w = r.GetWorld();
+    if (!SceneManager::IsRegistered(name)) return Failed("no scene named " + name);
+    w.Scenes().LoadScene(name);
+    // A game switch happens at the end of a frame; run one so the scene is active after it.
+    r.StepFrame();
+    if (w.Scenes().ActiveSceneName() != name) return Failed("active scene " + w.Scenes().ActiveSceneName());
+    return Done();
+}
+
+std::vector<CommandSpec> BaseCommands() {
+    std::vector<CommandSpec> t;
+    auto add = [&](std::vector<std::string> kw, std::string pattern, Handler h) {
+        t.push_back({std::move(kw), std::move(pattern), std::move(h)});
+    };
+    add({"fresh"}, "", [](ScenarioRunner&, const Args&) {
+        Prefs::Install(std::make_unique<MemoryPreferences>());
+        return Done();
+    });
+    add({"seed"}, "I", [](ScenarioRunner& r, const Args& a) {
+        r.GetWorld().Rng().Seed(static_cast<uint64_t>(std::stoll(a[0])));
+        return Done();
+    });
+    add({"dt"}, "N", [](ScenarioRunner& r, const Args& a) {
+        if (!(Num(a[0]) > 0)) return Failed("frame time must be above 0");
+        r.SetFrameTime(static_cast<float>(Num(a[0])));
+        return Done();
+    });
+    add({"date"}, "W W?", [](ScenarioRunner&, const Args& a) {
+        DateTime d;
+        if (!ParseDate(a, d)) return Failed("not a date: " + Joined(a));
+        Clock::Set(d);
+        return Done();
+    });
+    add({"prefs", "int"}, "W I", [](ScenarioRunner&, const Args& a) {
+        Prefs::SetInt(a[0], std::stoi(a[1]));
+        return Done();
+    });
+    add({"prefs", "text"}, "W T", [](ScenarioRunner&, const Args& a) {
+        Prefs::SetString(a[0], a[1]);
+        return Done();
+    });
+    add({"prefs", "delete"}, "W", [](ScenarioRunner&, const Args& a) {
+        Prefs::DeleteKey(a[0]);
+        return Done();
+    });
+    add({"scene"}, "W", [](ScenarioRunner& r, const Args& a) { return SwitchScene(r, a[0]); });
+    add({"frames"}, "I", [](ScenarioRunner& r, const Args& a) {
+        for (int i = 0, n = std::stoi(a[0]); i < n; ++i) r.StepFrame();
+        return Done();
+    });
+    add({"seconds"}, "N", [](ScenarioRunner& r, const Args& a) {
+        World& w = r.GetWorld();
+        double until = w.Time().unscaledTime + Num(a[0]) - 1e-9;
+        while (w.Time().unscaledTime < until) r.StepFrame();
+        return Done();
+    });
+    add({"host"}, "W T?", [](ScenarioRunner& r, const Args& a) {
+        std::optional<std::string> arg;
+        if (a.size() > 1) arg = a[1];
+        r.GetWorld().QueueCall(r.bridgeObject, a[0], arg);
+        return Done();
+    });
+    add({"place"}, "S N N N", [](ScenarioRunner& r, const Args& a) {
+        GameObject* o = r.Resolve(a[0]);
+        if (!o) return Failed("no active " + a[0]);
+        o->SetPosition({float(Num(a[1])), float(Num(a[2])), float(Num(a[3]))});
+        return Done();
+    });
+    add({"face"}, "S N", [](ScenarioRunner& r, const Args& a) {
+        GameObject* o = r.Resolve(a[0]);
+        if (!o) return Failed("no active " + a[0]);
+        o->SetRotation(Quat::AngleAxis(float(Num(a[1])), Vec3::Up()));
+        return Done();
+    });
+    add({"spawn"}, "W N N N W?", [](ScenarioRunner& r, const Args& a) {
+        if (!Templates::Has(a[0])) return Failed("no template named " + a[0]);
+        GameObject& o = r.GetWorld().Instantiate(*Templates::Load(a[0]),
+                                                 {float(Num(a[1])), float(Num(a[2])), float(Num(a[3]))});
+        if (a.size() > 4) o.SetName(a[4]);
+        return Done();
+    });
+    add({"set"}, "S W T", WriteField);
+    add({"expect", "scene"}, "W", [](ScenarioRunner& r, const Args& a) {
+        const std::string& active = r.GetWorld().Scenes().ActiveSceneName();
+        return Expect(active == a[0], active);
+    });
+    add({"expect", "active"}, "S B", [](ScenarioRunner& r, const Args& a) {
+        GameObject* o = r.Resolve(a[0], true);
+        bool active = o && o->ActiveInHierarchy();
+        return Expect(active == (a[1] == "true"), !o ? "absent" : (active ? "active" : "inactive"));
+    });
+    add({"expect", "exists"}, "S B", [](ScenarioRunner& r, const Args& a) {
+        bool exists = r.Resolve(a[0], true) != nullptr;
+        return Expect(exists == (a[1] == "true"), exists ? "exists" : "absent");
+    });
+    add({"expect", "text"}, "S T", [](ScenarioRunner& r, const Args& a) {
+        return ExpectField(r, a[0], "Text.text", a[1], 0);
+    });
+    add({"expect", "fill"}, "S N N?", [](ScenarioRunner& r, const Args& a) {
+        return ExpectField(r, a[0], "Image.fillAmount", a[1], a.size() > 2 ? Num(a[2]) : 0.001);
+    });
+    add({"expect", "value"}, "S N N?", [](ScenarioRunner& r, const Args& a) {
+        return ExpectField(r, a[0], "Slider.value", a[1], a.size() > 2 ? Num(a[2]) : 0.001);
+    });
+    add({"expect", "scale"}, "S N", [](ScenarioRunner& r, const Args& a) {
+        GameObject* o = r.Resolve(a[0], true);
+        if (!o) return Expect(false, "absent");
+        float x = o->LocalScale().x;
+        return Expect(std::fabs(x - Num(a[1])) <= 1e-4, FormatFloat(x));
+    });
+    add({"expect", "size"}, "S N N", [](ScenarioRunner& r, const Args& a) {
+        GameObject* o = r.Resolve(a[0], true);
+        if (!o) return Expect(false, "absent");
+        std::string why;
+        auto size = ReadField(*o, "RectTransform.sizeDelta", why);
+        if (!size) return Expect(false, why);
+        return Expect(SameValue(*size, a[1] + " " + a[2], 1e-3), *size);
+    });
+    add({"expect", "near"}, "S N N N N", [](ScenarioRunner& r, const Args& a) {
+        GameObject* o = r.Resolve(a[0]);
+        if (!o) return Expect(false, "no active " + a[0]);
+        Vec3 p = o->Position();
+        Vec3 want{float(Num(a[1])), float(Num(a[2])), float(Num(a[3]))};
+        return Expect(Distance(p, want) <= Num(a[4]), FieldCodec<Vec3>::Write(p));
+    });
+    add({"expect", "field"}, "S W T N?", [](ScenarioRunner& r, const Args& a) {
+        return ExpectField(r, a[0], a[1], a[2], a.size() > 3 ? Num(a[3]) : 1e-4);
+    });
+    add({"expect", "prefs", "int"}, "W I", [](ScenarioRunner&, const Args& a) {
+        int v = Prefs::GetInt(a[0]);
+        return Expect(v == std::stoi(a[1]), std::to_string(v));
+    });
+    add({"expect", "prefs", "text"}, "W T", [](ScenarioRunner&, const Args& a) {
+        std::string v = Prefs::GetString(a[0]);
+        return Expect(v == a[1], "\"" + v + "\"");
+    });
+    add({"expect", "prefs", "missing"}, "W", [](ScenarioRunner&, const Args& a) {
+        bool has = Prefs::HasKey(a[0]);
+        return Expect(!has, has ? "present" : "missing");
+    });
+    add({"expect", "count"}, "W I I?", [](ScenarioRunner& r, const Args& a) {
+        if (a[0].rfind("tag:", 0) != 0) return Expect(false, "count takes tag:TAG");
+        size_t n = r.GetWorld().CountWithTag(std::string_view(a[0]).substr(4));
+        long lo = std::stol(a[1]), hi = a.size() > 2 ? std::stol(a[2]) : lo;
+        return Expect(long(n) >= lo && long(n) <= hi, std::to_string(n));
+    });
+    add({"expect", "log"}, "T", [](ScenarioRunner& r, const Args& a) {
+        return Expect(r.Log().Contains(a[0]), "no such line");
+    });
+    add({"expect", "nolog"}, "T", [](ScenarioRunner& r, const Args& a) {
+        return Expect(!r.Log().Contains(a[0]), "such a line");
+    });
+    add({"expect", "host"}, "W T?", [](ScenarioRunner& r, const Args& a) {
+        std::optional<std::string_view> arg;
+        if (a.size() > 1) arg = a[1];
+        return Expect(r.Host().Called(a[0], arg), std::to_string(r.Host().Calls().size()) + " other calls");
+    });
+    add({"log", "clear"}, "", [](ScenarioRunner& r, const Args&) {
+        r.Log().Clear();
+        return Done();
+    });
+    add({"host", "clear"}, "", [](ScenarioRunner& r, const Args&) {
+        r.Host().Clear();
+        return Done();
+    });
+    add({"dump"}, "S", [](ScenarioRunner& r, const Args& a) {
+        GameObject* o = r.Resolve(a[0], true);
+        if (!o) return Failed("absent");
+        std::cout << DumpObject(*o) << "\n";
+        return Done();
+    });
+    for (auto& spec : ScenarioInputCommands())
+        add(std::move(spec.keyword), std::move(spec.pattern), [play = spec.play](ScenarioRunner& r, const Args& a) {
+            std::string problem = play(r, a);
+            return problem.empty() ? Done() : Failed(problem);
+        });
+    // Longest keywords first, so "host clear" wins over "host METHOD".
+    std::stable_sort(t.begin(), t.end(), [](auto& x, auto& y) { return x.keyword.size() > y.keyword.size(); });
+    return t;
+}
+
+const std::vector<CommandSpec>& Table() {
+    static const std::vector<CommandSpec> table = BaseCommands();
+    return table;
+}
+
+const CommandSpec* Match(const Args& words) {
+    for (const CommandSpec& spec : Table()) {
+        if (words.size() < spec.keyword.size()) continue;
+        if (std::equal(spec.keyword.begin(), spec.keyword.end(), words.begin())) return &spec;
+    }
+    return nullptr;
+}
+
+bool CheckArguments(const CommandSpec& spec, const Args& args, std::string& error) {
+    std::istringstream in(spec.pattern);
+    std::vector<std::string> kinds;
+    for (std::string k; in >> k;) kinds.push_back(k);
+    size_t required = 0;
+    for (auto& k : kinds)
+        if (k.back() != '?') ++required;
+    std::string name = Joined(spec.keyword);
+    if (args.size() < required || args.size() > kinds.size()) {
+        error = name + " takes " + (required == kinds.size() ? std::to_string(required)
+                                                             : std::to_string(required) + " to " + std::to_string(kinds.size())) +
+                " arguments, not " + std::to_string(args.size());
+        return false;
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        char kind = kinds[i][0];
+        const std::string& v = args[i];
+        bool good = kind == 'N' ? IsNumber(v) : kind == 'I' ? IsInteger(v) : kind == 'B' ? (v == "true" || v == "false") : true;
+        if (!good) {
+            const char* what = kind == 'N' ? "a number" : kind == 'I' ? "a whole number" : "true or false";
+            error = name + ": argument " + std::to_string(i + 1) + " must be " + what + ", not " + v;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CheckScenarioCommand(const std::vector<std::string>& words, std::string& error) {
+    const CommandSpec* spec = Match(words);
+    if (!spec) {
+        error = "unknown command " + Joined(words);
+        return false;
+    }
+    Args args(words.begin() + static_cast<long>(spec->keyword.size()), words.end());
+    return CheckArguments(*spec, args, error);
+}
+
+StepResult PlayScenarioCommand(ScenarioRunner& runner, const std::vector<std::string>& words) {
+    const CommandSpec* spec = Match(words);
+    Args args(words.begin() + static_cast<long>(spec->keyword.size()), words.end());
+    StepResult r = spec->play(runner, args);
+    r.what = Joined(words);
+    return r;
+}
+
+}  // namespace prowl

@@ -1,0 +1,52 @@
+// Playing scenarios: each step, its report line, and the closing count.
+#include "app/scenario/ScenarioRunner.h"
+
+#include "app/scenario/ScenarioCommands.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "platform/Clock.h"
+#include "platform/ScriptedHost.h"
+
+namespace prowl {
+
+ScenarioRunner::ScenarioRunner(World& world, ScriptedHost& host, std::shared_ptr<CaptureSink> log, std::ostream& out)
+    : world_(world), host_(host), log_(std::move(log)), out_(out) {}
+
+void ScenarioRunner::StepFrame() {
+    world_.Frame(dt_);
+    Clock::Advance(dt_);
+}
+
+GameObject* ScenarioRunner::Resolve(const std::string& selector, bool includeInactive) {
+    if (selector.rfind("tag:", 0) == 0) return world_.FindWithTag(std::string_view(selector).substr(4));
+    if (GameObject* o = world_.Find(selector)) return o;
+    if (!includeInactive) return nullptr;
+    size_t slash = selector.find('/');
+    std::string_view first = std::string_view(selector).substr(0, slash);
+    for (GameObject* o : world_.AllObjects()) {
+        if (o->Name() != first || o->IsDestroying()) continue;
+        if (slash == std::string::npos) return o;
+        if (GameObject* child = o->FindChild(std::string_view(selector).substr(slash + 1))) return child;
+    }
+    return nullptr;
+}
+
+int ScenarioRunner::Play(const ScenarioScript& script) {
+    for (const ScenarioCommand& cmd : script.commands) {
+        StepResult r = PlayScenarioCommand(*this, cmd.words);
+        if (r.ok) {
+            if (r.expectation) {
+                ++passed_;
+                out_ << "ok " << cmd.line << ": " << r.what << "\n";
+            }
+        } else {
+            ++failed_;
+            out_ << "FAIL " << cmd.line << ": " << r.what << " (got " << r.got << ")\n";
+        }
+    }
+    out_ << passed_ << " passed, " << failed_ << " failed\n";
+    out_.flush();
+    return failed_;
+}
+
+}  // namespace prowl

@@ -1,0 +1,50 @@
+// Plays a scenario against a running world and reports every expectation.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/scenario/ScenarioScript.h"
+
+namespace prowl {
+
+class World;
+class CaptureSink;
+class ScriptedHost;
+class GameObject;
+
+class ScenarioRunner {
+public:
+    /// `host` is the scripted host the game talks to; `log` captures every log line.
+    ScenarioRunner(World& world, ScriptedHost& host, std::shared_ptr<CaptureSink> log, std::ostream& out);
+
+    /// Plays every command; returns the number of failed steps.
+    int Play(const ScenarioScript& script);
+    int Passed() const { return passed_; }
+    int Failed() const { return failed_; }
+
+    // Used by the command table.
+    World& GetWorld() { return world_; }
+    ScriptedHost& Host() { return host_; }
+    CaptureSink& Log() { return *log_; }
+    float FrameTime() const { return dt_; }
+    void SetFrameTime(float dt) { dt_ = dt; }
+    /// One frame with the scenario's frame time, the clock advancing with it.
+    void StepFrame();
+    /// SEL: a name, `tag:TAG` or a path `Parent/Child`; the first active match. With
+    /// `includeInactive`, an inactive object of that name or path is found too.
+    GameObject* Resolve(const std::string& selector, bool includeInactive = false);
+    /// The name of the host bridge's scene object, to which `host` calls go.
+    std::string bridgeObject = "OrvaPay";
+
+private:
+    World& world_;
+    ScriptedHost& host_;
+    std::shared_ptr<CaptureSink> log_;
+    std::ostream& out_;
+    float dt_ = 1.0f / 60.0f;
+    int passed_ = 0, failed_ = 0;
+};
+
+}  // namespace prowl

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: once optimised, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Exits with the status of the test runs.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+prowl_install_missing
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+jobs=$(nproc)
+
+prowl_build build -DCMAKE_BUILD_TYPE=Release -DPROWL_WERROR=$werror
+status=0
+ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+
+prowl_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPROWL_SANITIZE=ON -DPROWL_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPROWL_WERROR=$werror
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+
+if [ $status -eq 0 ]; then echo "All tests passed (optimised and sanitized builds)."; fi
+exit $status
