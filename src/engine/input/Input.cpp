@@ -1,0 +1,187 @@
+// Input: applying key and pad events at a frame's start and feeding the control kit from them.
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace prowl {
+namespace {
+
+// Feed ids of the keyboard and the pad in the control kit.
+constexpr uint64_t KeyAxisSource = 2;
+constexpr uint64_t KeySourceBase = 0x100;
+constexpr uint64_t PadButtonSourceBase = 0x200;
+constexpr uint64_t PadAxisSourceBase = 0x300;
+
+size_t IndexOf(Key k) { return static_cast<size_t>(k); }
+size_t IndexOf(PadButton b) { return static_cast<size_t>(b); }
+size_t IndexOf(PadAxis a) { return static_cast<size_t>(a); }
+
+}  // namespace
+
+template <size_t N>
+void Input::Switches<N>::Apply() {
+    std::array<bool, N> before = held;
+    queue.Apply([&](size_t i) { return held[i]; }, [&](size_t i, bool down) { held[i] = down; });
+    for (size_t i = 0; i < N; ++i) {
+        pressed[i] = held[i] && !before[i];
+        released[i] = !held[i] && before[i];
+    }
+}
+
+template <size_t N>
+void Input::Switches<N>::ReleaseAll() {
+    for (size_t i = 0; i < N; ++i)
+        if (held[i]) queue.Post(i, false);
+}
+
+Input::Input(World&) {
+    BindKey(Key::LeftShift, "runButton");
+    BindKey(Key::RightShift, "runButton");
+    BindKey(Key::Space, "jumpButton");
+    BindKey(Key::C, "creepButton");
+    BindKey(Key::F, "atkButton");
+    BindKey(Key::E, "eatButton");
+    BindAxisKeys("Horizontal", Key::A, Key::D);
+    BindAxisKeys("Horizontal", Key::Left, Key::Right);
+    BindAxisKeys("Vertical", Key::S, Key::W);
+    BindAxisKeys("Vertical", Key::Down, Key::Up);
+    BindPadButton(PadButton::South, "jumpButton");
+    BindPadButton(PadButton::East, "creepButton");
+    BindPadButton(PadButton::West, "atkButton");
+    BindPadButton(PadButton::North, "eatButton");
+    BindPadButton(PadButton::LeftShoulder, "runButton");
+    BindPadButton(PadButton::RightShoulder, "runButton");
+    BindPadAxis(PadAxis::LeftX, "Horizontal");
+    BindPadAxis(PadAxis::LeftY, "Vertical");
+}
+
+Input& Input::Current() { return World::Current().Service<Input>(); }
+
+void Input::BeginFrame(World&) {
+    keys_.Apply();
+    pad_.Apply();
+    for (auto& [axis, value] : padAxisFeed_) padAxes_[IndexOf(axis)] = value;
+    padAxisFeed_.clear();
+    FeedKit();
+    kit_.ApplyFrame();
+}
+
+void Input::FeedKit() {
+    for (size_t k = 0; k < KeyCount; ++k)
+        if (!keyButtons_[k].empty()) kit_.SetHolder(KeySourceBase + k, keyButtons_[k], keys_.held[k]);
+    for (size_t b = 0; b < PadButtonCount; ++b)
+        if (!padButtons_[b].empty()) kit_.SetHolder(PadButtonSourceBase + b, padButtons_[b], pad_.held[b]);
+    for (size_t a = 0; a < PadAxisCount; ++a)
+        if (!padAxisNames_[a].empty()) kit_.SetAxisFeed(PadAxisSourceBase + a, padAxisNames_[a], PadValue(PadAxis(a)));
+    // One keyboard feed per axis name, however many key pairs drive it.
+    for (size_t i = 0; i < axisKeys_.size(); ++i) {
+        const std::string& axis = axisKeys_[i].axis;
+        bool seen = std::any_of(axisKeys_.begin(), axisKeys_.begin() + static_cast<std::ptrdiff_t>(i),
+                                [&](auto& p) { return p.axis == axis; });
+        if (seen) continue;
+        bool negative = false, positive = false;
+        for (auto& p : axisKeys_) {
+            if (p.axis != axis) continue;
+            negative = negative || keys_.held[IndexOf(p.negative)];
+            positive = positive || keys_.held[IndexOf(p.positive)];
+        }
+        kit_.SetAxisFeed(KeyAxisSource, axis, static_cast<float>(positive) - static_cast<float>(negative));
+    }
+}
+
+// --- keyboard ---------------------------------------------------------------------------------
+
+void Input::PostKey(Key key, bool down) {
+    if (IndexOf(key) >= KeyCount) {
+        Debug::Warn("Input: ignored an unknown key code " + std::to_string(static_cast<int>(key)));
+        return;
+    }
+    keys_.queue.Post(IndexOf(key), down);
+}
+
+bool Input::KeyHeld(Key key) const { return IndexOf(key) < KeyCount && keys_.held[IndexOf(key)]; }
+bool Input::KeyPressed(Key key) const { return IndexOf(key) < KeyCount && keys_.pressed[IndexOf(key)]; }
+bool Input::KeyReleased(Key key) const { return IndexOf(key) < KeyCount && keys_.released[IndexOf(key)]; }
+
+// --- gamepad ------------------------------------------------------------------------------------
+
+void Input::PostPadButton(PadButton button, bool down) {
+    if (IndexOf(button) >= PadButtonCount) return;
+    pad_.queue.Post(IndexOf(button), down);
+}
+
+void Input::PostPadAxis(PadAxis axis, float value) {
+    if (IndexOf(axis) >= PadAxisCount || std::isnan(value)) return;
+    padAxisFeed_.emplace_back(axis, std::clamp(value, -1.0f, 1.0f));
+}
+
+bool Input::PadHeld(PadButton button) const { return IndexOf(button) < PadButtonCount && pad_.held[IndexOf(button)]; }
+bool Input::PadPressed(PadButton button) const {
+    return IndexOf(button) < PadButtonCount && pad_.pressed[IndexOf(button)];
+}
+
+float Input::PadValue(PadAxis axis) const {
+    return IndexOf(axis) < PadAxisCount ? DeadZoned(padAxes_[IndexOf(axis)]) : 0.0f;
+}
+
+float Input::DeadZoned(float v) const {
+    float zone = std::clamp(padDeadZone, 0.0f, 0.99f);
+    float m = std::fabs(v);
+    if (m < zone) return 0;
+    return std::copysign((m - zone) / (1 - zone), v);
+}
+
+void Input::ReleaseAll() {
+    keys_.ReleaseAll();
+    pad_.ReleaseAll();
+    for (size_t a = 0; a < PadAxisCount; ++a) padAxisFeed_.emplace_back(PadAxis(a), 0.0f);
+}
+
+// --- bindings -------------------------------------------------------------------------------------
+
+void Input::BindKey(Key key, std::string button) {
+    if (IndexOf(key) >= KeyCount) return;
+    UnbindKey(key);
+    keyButtons_[IndexOf(key)] = std::move(button);
+}
+
+void Input::UnbindKey(Key key) {
+    if (IndexOf(key) >= KeyCount) return;
+    std::string& old = keyButtons_[IndexOf(key)];
+    if (!old.empty()) kit_.SetHolder(KeySourceBase + IndexOf(key), old, false);
+    old.clear();
+}
+
+void Input::ClearKeyBindings() {
+    for (size_t k = 0; k < KeyCount; ++k) UnbindKey(Key(k));
+}
+
+void Input::BindAxisKeys(std::string axis, Key negative, Key positive) {
+    if (IndexOf(negative) >= KeyCount || IndexOf(positive) >= KeyCount) return;
+    axisKeys_.push_back({std::move(axis), negative, positive});
+}
+
+void Input::ClearAxisKeys() {
+    for (auto& p : axisKeys_) kit_.SetAxisFeed(KeyAxisSource, p.axis, 0);
+    axisKeys_.clear();
+}
+
+void Input::BindPadButton(PadButton button, std::string kitButton) {
+    if (IndexOf(button) >= PadButtonCount) return;
+    std::string& old = padButtons_[IndexOf(button)];
+    if (!old.empty()) kit_.SetHolder(PadButtonSourceBase + IndexOf(button), old, false);
+    old = std::move(kitButton);
+}
+
+void Input::BindPadAxis(PadAxis axis, std::string kitAxis) {
+    if (IndexOf(axis) >= PadAxisCount) return;
+    std::string& old = padAxisNames_[IndexOf(axis)];
+    if (!old.empty()) kit_.SetAxisFeed(PadAxisSourceBase + IndexOf(axis), old, 0);
+    old = std::move(kitAxis);
+}
+
+}  // namespace prowl

@@ -1,0 +1,51 @@
+// Sprite construction with size checks.
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace prowl {
+
+PixelRect Sprite::ShownRect() const { return region.IsEmpty() ? PixelRect{0, 0, width, height} : region; }
+
+SpriteHandle Sprite::FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Debug::Warn("Sprite: " + name + " has " + std::to_string(rgba.size()) + " bytes for " + std::to_string(width) +
+                    "x" + std::to_string(height) + " RGBA pixels");
+        return nullptr;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->width = width;
+    s->height = height;
+    s->rgba = std::make_shared<const std::vector<uint8_t>>(std::move(rgba));
+    return s;
+}
+
+SpriteHandle Sprite::Generated(std::string name, std::string kind, int width, int height) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->kind = std::move(kind);
+    s->width = std::max(0, width);
+    s->height = std::max(0, height);
+    return s;
+}
+
+SpriteHandle Sprite::Region(const SpriteHandle& sheet, std::string name, PixelRect region) {
+    if (!sheet) {
+        Debug::Warn("Sprite: region " + name + " of no picture");
+        return nullptr;
+    }
+    if (region.IsEmpty() || region.x < 0 || region.y < 0 || region.x + region.width > sheet->width ||
+        region.y + region.height > sheet->height) {
+        Debug::Warn("Sprite: region " + name + " lies outside " + sheet->name);
+        return nullptr;
+    }
+    auto s = std::make_shared<Sprite>(*sheet);
+    s->name = std::move(name);
+    s->region = region;
+    return s;
+}
+
+}  // namespace prowl

@@ -1,0 +1,45 @@
+// Sprite: a picture shown by UI images (RGBA pixels from memory, or a generated kind), or a region of one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace prowl {
+
+struct Sprite;
+/// Sprites are shared, immutable values; elements hold them through this handle.
+using SpriteHandle = std::shared_ptr<const Sprite>;
+
+/// A rectangle of pixels, origin at the top-left corner of the picture.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture: either decoded pixels (width × height RGBA8, top row first) or a generated
+/// kind that the renderer draws itself ("bar", "icon.gold"...). A sprite may show a region of
+/// a larger sheet; several sprites then share one pixel buffer.
+struct Sprite {
+    std::string name;
+    int width = 0, height = 0;                          ///< size of the whole picture in pixels
+    std::shared_ptr<const std::vector<uint8_t>> rgba;   ///< null for generated pictures
+    std::string kind;                                   ///< generator id; empty for pixel pictures
+    PixelRect region;                                   ///< part shown; empty shows the whole picture
+
+    /// The pixels shown: the region, or the whole picture.
+    PixelRect ShownRect() const;
+    bool IsGenerated() const { return !rgba; }
+
+    /// A sprite of decoded pixels; logs and returns null when the buffer does not hold
+    /// width × height × 4 bytes.
+    static SpriteHandle FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    /// A picture the renderer generates from its kind, at the given nominal size.
+    static SpriteHandle Generated(std::string name, std::string kind, int width, int height);
+    /// A region of another sprite's picture; logs and returns null when it lies outside it.
+    static SpriteHandle Region(const SpriteHandle& sheet, std::string name, PixelRect region);
+};
+
+}  // namespace prowl
