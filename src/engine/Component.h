@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/ComponentPool.h"
 #include "engine/Handle.h"
 #include "engine/TypeInfo.h"
 
@@ -21,6 +22,10 @@ public:
     virtual const TypeInfo& Type() const { return TypeOf<Component>(); }
 
     ~Component() override = default;
+
+    // Components come from size-class pools; see ComponentPool.
+    static void* operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ComponentPool::Free(p, size); }
 
     GameObject& Object() const { return *state_.object; }
     World& GetWorld() const;
