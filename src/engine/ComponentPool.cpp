@@ -34,10 +34,18 @@ Pools& State() {
 
 std::size_t ClassOf(std::size_t size) { return (size + Granule - 1) / Granule; }
 
+// Under AddressSanitizer every component is its own heap block, so a use after destruction
+// is caught rather than landing in a recycled slot.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Pooling = false;
+#else
+constexpr bool Pooling = true;
+#endif
+
 }  // namespace
 
 void* ComponentPool::Allocate(std::size_t size) {
-    if (size > LargestPooled) return ::operator new(size);
+    if (!Pooling || size > LargestPooled) return ::operator new(size);
     Pools& p = State();
     std::lock_guard guard(p.lock);
     SizeClass& c = p.classes[ClassOf(size)];
@@ -61,7 +69,7 @@ void* ComponentPool::Allocate(std::size_t size) {
 
 void ComponentPool::Free(void* ptr, std::size_t size) noexcept {
     if (!ptr) return;
-    if (size > LargestPooled) {
+    if (!Pooling || size > LargestPooled) {
         ::operator delete(ptr);
         return;
     }
