@@ -1,0 +1,59 @@
+// The audio service: device ownership, global volume and pause, per-frame voice upkeep.
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/FieldCodec.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudioDevice.h"
+
+namespace prowl {
+
+AudioSystem::AudioSystem(World&) : device_(std::make_unique<SilentAudioDevice>()) {}
+
+AudioSystem::~AudioSystem() {
+    for (AudioSource* s : sources_) s->system_ = nullptr;
+}
+
+void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
+    if (!device) device = std::make_unique<SilentAudioDevice>();
+    device->SetMasterGain(volume_);
+    device->SetAllPaused(paused_);
+    for (AudioSource* s : sources_) s->MoveVoices(*device_, *device);
+    device_ = std::move(device);
+}
+
+void AudioSystem::SetVolume(float volume) {
+    if (!std::isfinite(volume)) {
+        Debug::Warn("audio: global volume " + FormatFloat(volume) + " ignored, kept " + FormatFloat(volume_));
+        return;
+    }
+    volume_ = Clamp01(volume);
+    device_->SetMasterGain(volume_);
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    paused_ = paused;
+    device_->SetAllPaused(paused);
+}
+
+void AudioSystem::BeginFrame(World& world) {
+    device_->Advance(world.Time().unscaledDeltaTime);
+    for (AudioSource* s : sources_) s->ForgetEnded(*device_);
+}
+
+void AudioSystem::Register(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+}
+
+void AudioSystem::Unregister(AudioSource& source) {
+    auto it = std::find(sources_.begin(), sources_.end(), &source);
+    if (it != sources_.end()) sources_.erase(it);
+}
+
+}  // namespace prowl
