@@ -10,6 +10,7 @@ namespace prowl {
 /// siblings over earlier ones). Canvases are drawn by sorting order, higher on top; equal
 /// orders go by creation, newer on top. A disabled canvas shows nothing and takes no pointer.
 ///
+/// A root canvas covers the whole screen; its own placement and RectTransform are not used.
 /// A canvas below another canvas is laid out like any element of its parent; it is drawn
 /// with its parent unless `overrideSorting` is set, in which case it sorts on its own order.
 class Canvas : public Behaviour {
