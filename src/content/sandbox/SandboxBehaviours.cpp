@@ -6,6 +6,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/ControlKit.h"
 
 namespace prowl {
 
@@ -60,6 +61,19 @@ void BallSpawner::Bind(Binder& b) {
     b.Field("period", &BallSpawner::period);
     b.Field("lifetime", &BallSpawner::lifetime);
     b.Field("spawned", &BallSpawner::spawned);
+}
+
+void KitProbe::Update() {
+    vertical = ControlKit::GetAxis("Vertical");
+    if (ControlKit::GetButtonDown("runButton")) {
+        ++presses;
+        Debug::Log("KitProbe runButton down");
+    }
+    if (ControlKit::GetButtonUp("runButton")) Debug::Log("KitProbe runButton up");
+}
+void KitProbe::Bind(Binder& b) {
+    b.Field("vertical", &KitProbe::vertical);
+    b.Field("presses", &KitProbe::presses);
 }
 
 }  // namespace prowl

@@ -64,4 +64,15 @@ private:
     float timer_ = 0;
 };
 
+/// Logs "KitProbe <button> down" and "... up" for the control kit's run button, and keeps
+/// the "Vertical" axis it read last.
+class KitProbe : public Behaviour {
+    PROWL_COMPONENT(KitProbe, Behaviour)
+public:
+    float vertical = 0;
+    int presses = 0;
+    void Update() override;
+    static void Bind(Binder& b);
+};
+
 }  // namespace prowl

@@ -6,6 +6,11 @@
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace prowl {
 namespace {
@@ -17,11 +22,24 @@ void BuildSandbox(Scene& s) {
     GameObject& sleeper = s.Spawn("Sleeper");
     sleeper.SetActive(false);
     sleeper.Add<HookLogger>();
-    s.Spawn("Clock").Add<Ticker>();
+    Ticker& ticker = s.Spawn("Clock").Add<Ticker>();
     GameObject& blinker = s.Spawn("Blinker");
     blinker.Add<Blinker>();
     s.Spawn("Lamp", &blinker).SetTag("lamp");
     s.Spawn("Spawner").Add<BallSpawner>();
+    s.Spawn("Probe").Add<KitProbe>();
+
+    // A small HUD: a button that makes the ticker tick now, and a label.
+    GameObject& canvas = s.Spawn("HUD");
+    canvas.Add<Canvas>();
+    canvas.Add<RectTransform>().StretchToParent();
+    GameObject& button = s.Spawn("TickBt", &canvas);
+    button.Add<RectTransform>([](RectTransform& r) { r.sizeDelta = {160, 60}; });
+    button.Add<Image>();
+    button.Add<Button>().BindOperation(ticker, "Tick");
+    GameObject& label = s.Spawn("Label", &button);
+    label.Add<RectTransform>().StretchToParent();
+    label.Add<Text>([](Text& t) { t.text = "Tick"; });
 }
 
 }  // namespace
