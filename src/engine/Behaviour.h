@@ -81,6 +81,8 @@ public:
     bool IsInvoking(std::string_view operation) const;
 
     uint32_t Hooks() const;
+    /// Every behaviour's enabled flag reads and writes as "enabled".
+    static void Bind(Binder& b) { b.Property("enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled); }
 
 private:
     bool enabled_ = true;

@@ -1,0 +1,97 @@
+// Prowl.h: every call a behaviour may make, one line each. Include it and read it first.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/ControlKit.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+// ---- a behaviour ------------------------------------------------------------------------------
+// class Move : public Behaviour { PROWL_COMPONENT(Move, Behaviour) ... static void Bind(Binder& b); };
+// b.Field("atkInterval", &Move::atkInterval);          // a field readable and writable by name
+// b.Operation("Pause", &Move::Pause);                  // an operation for buttons, messages, the host
+// Hooks: Awake OnEnable Start FixedUpdate Update LateUpdate OnDisable OnDestroy
+//        OnTriggerEnter/Stay/Exit(Collider&) OnCollisionEnter(const Collision&) OnPointerDown/Up(const PointerEvent&)
+//
+// ---- objects ----------------------------------------------------------------------------------
+// Object()                                  // the behaviour's scene object
+// o.Name() o.SetName(n) o.Tag() o.SetTag(t) o.CompareTag(t)
+// o.ActiveSelf() o.ActiveInHierarchy() o.SetActive(on)
+// o.Parent() o.SetParent(p, keepWorld) o.ChildCount() o.Child(i) o.FindChild("A/B") o.FindInDescendants(n)
+// o.Position() o.SetPosition(p) o.Rotation() o.SetRotation(q) o.LocalScale() o.SetLocalScale(s)
+// o.Translate(localDelta) o.RotateYaw(deg) o.LookAt(point) o.Forward() o.Right() o.Up()
+// o.Add<T>([](T& t){ t.field = ...; }) o.Get<T>() o.GetAll<T>() o.GetInChildren<T>() o.GetInParent<T>()
+// Spawn(name, parent)                       // a new active object
+// Instantiate(*Templates::Load("task1"), position, rotation, parent)
+// Destroy(object) Destroy(object, seconds) Destroy(component)   // at the end of the frame
+// DontDestroyOnLoad(object)                 // survives scene switches
+// Ref<T> r(obj); if (r) r->...              // weak handle: empty once the target is destroyed
+//
+// ---- lookup (active objects only, oldest first) -------------------------------------------------
+// Find("GameManager") Find("Panel/Label") FindWithTag("hp") FindAllWithTag("pig")
+// FindOfType<LevelModeTarget>() FindAllOfType<Task1>()
+// SendMessage(object, "Operation", "argument")
+//
+// ---- time -------------------------------------------------------------------------------------
+// Time::DeltaTime() Time::UnscaledDeltaTime() Time::FixedDeltaTime() Time::GameTime() Time::FrameCount()
+// Time::Scale() Time::SetScale(0)            // 0 pauses game time, physics, scheduled calls, timed waits
+//
+// ---- scheduled calls and routines -------------------------------------------------------------------
+// Invoke("Tick", seconds) CancelInvoke("Tick") IsInvoking("Tick")
+// Routine Blink() { co_await WaitSeconds(0.5); co_await NextFrame(); co_await EndOfFrame();
+//                   co_await NextPhysicsStep(); co_await WaitFor(asyncOperation); }
+// StartRoutine(Blink()) StopAllRoutines()   // routines end with their object
+//
+// ---- scenes -----------------------------------------------------------------------------------
+// World::Current().Scenes().LoadScene("Menu")           // switches at the end of the frame
+// auto op = World::Current().Scenes().LoadSceneAsync("Menu"); op->SetAllowSceneActivation(false);
+// op->Progress() op->IsDone()                            // progress holds at 0.9 while held back
+// World::Current().Scenes().ActiveSceneName()
+//
+// ---- UI -----------------------------------------------------------------------------------------
+// image.SetFillAmount(x) image.FillAmount()  // clamped to 0..1
+// text.text = "LV.3"; slider.SetValue(v); rect.sizeDelta = {80, 80};
+// button.AddListener([]{...}) button.BindOperation(target, "Pause") button.interactable
+// UISystem::Current().Tap(point) HitTest(point) IsHittable(object) ScreenCenterOf(object)
+//
+// ---- input ----------------------------------------------------------------------------------------
+// ControlKit::GetAxis("Vertical") GetButton("runButton") GetButtonDown("jumpButton") GetButtonUp("eatButton")
+// Input::GetKey(Key::W) Input::GetKeyDown(Key::Escape)
+//
+// ---- animation ----------------------------------------------------------------------------------
+// anim.SetBool("walk", true) anim.GetBool("walk") anim.SetTrigger("howl") anim.ResetTrigger("howl")
+// anim.SetFloat("speed", x) anim.CurrentStateName(0) anim.IsInTransition(0) anim.NormalizedTime(0)
+//
+// ---- audio ------------------------------------------------------------------------------------------
+// source.Play() source.PlayOneShot(clip, volume) source.Stop() source.IsPlaying()
+// source.SetPitch(0.6f) source.SetVolume(1) source.SetLoop(false) source.SetClip(clip)
+// AudioListener::SetVolume(0)               // the global volume
+//
+// ---- log and random ---------------------------------------------------------------------------------
+// Debug::Log(TAG + " message") Debug::Warn(...) Debug::Error(...)   // written exactly as given
+// Random::Range(0, 3)                       // integers: 0, 1 or 2 (upper bound excluded)
+// Random::Range(0.0f, 1.0f)                 // floats: both ends included
+// Random::Rotation()
+//
+// ---- preferences (platform/Preferences.h) --------------------------------------------------------
+// Prefs::GetInt("GameCredits") Prefs::SetInt(k, v) Prefs::GetString(k) Prefs::SetString(k, v)
+// Prefs::HasKey(k) Prefs::DeleteKey(k)       // missing integers read 0, missing texts read ""
