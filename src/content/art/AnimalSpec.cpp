@@ -11,7 +11,7 @@ AnimalSpec Predator() {
     AnimalSpec s;
     s.kind = AnimalKind::Predator;
     s.length = 1.8f;
-    s.torsoLength = 1.15f, s.torsoWidth = 0.2f, s.torsoDepth = 0.25f;
+    s.torsoLength = 1.32f, s.torsoWidth = 0.2f, s.torsoDepth = 0.25f;
     s.torso = {{{0, 0.45f, 0.6f, 0.6f}, {0.1f, 0.3f, 0.9f, 0.9f}, {0.4f, 0.35f, 0.85f, 0.82f},
                 {0.65f, 0.25f, 0.95f, 0.98f}, {0.88f, 0.2f, 1, 1}, {1, 0.3f, 0.65f, 0.7f}}};
     s.torsoSides = 12, s.torsoRings = 14;
@@ -102,7 +102,7 @@ AnimalSpec Bull() {
     AnimalSpec s;
     s.kind = AnimalKind::Bull;
     s.length = 2.4f;
-    s.torsoLength = 1.6f, s.torsoWidth = 0.34f, s.torsoDepth = 0.4f;
+    s.torsoLength = 1.85f, s.torsoWidth = 0.34f, s.torsoDepth = 0.4f;
     s.torso = {{{0, 0.45f, 0.65f, 0.65f}, {0.1f, 0.3f, 0.95f, 0.9f}, {0.45f, 0.3f, 0.95f, 0.9f},
                 {0.72f, 0.4f, 1, 1.05f}, {0.88f, 0.5f, 1, 1.15f}, {1, 0.45f, 0.65f, 0.75f}}};
     s.frontLeg = 0.74f, s.backLeg = 0.78f;
@@ -147,7 +147,7 @@ AnimalSpec Bear() {
     AnimalSpec s;
     s.kind = AnimalKind::Bear;
     s.length = 2.2f;
-    s.torsoLength = 1.45f, s.torsoWidth = 0.38f, s.torsoDepth = 0.4f;
+    s.torsoLength = 1.65f, s.torsoWidth = 0.38f, s.torsoDepth = 0.4f;
     s.torso = {{{0, 0.4f, 0.6f, 0.6f}, {0.12f, 0.3f, 0.95f, 0.95f}, {0.45f, 0.3f, 1, 1},
                 {0.72f, 0.35f, 1, 1.05f}, {0.9f, 0.4f, 0.95f, 1}, {1, 0.4f, 0.6f, 0.65f}}};
     s.frontLeg = 0.56f, s.backLeg = 0.54f;

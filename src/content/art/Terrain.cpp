@@ -47,14 +47,13 @@ float GenerateHeight(const TerrainSettings& s, const Lake& lake, Vec2 half, floa
 Color GroundColor(Vec3 centroid, Vec3 normal, float waterLevel, float peak, int cellX, int cellZ) {
     float above = centroid.y - waterLevel;
     if (above < 0) return LakeBed;
-    if (normal.y < 0.72f) return above > peak ? RockLight : Rock;
+    if (normal.y < 0.75f) return above > peak ? RockLight : Rock;
     if (above < 0.9f) return Sand;
-    if (normal.y < 0.86f) return Dirt;
+    if (normal.y < 0.84f) return Dirt;
     if (above > peak) return RockLight;
-    // A checker of two greens, broken up by hashed meadow patches, shows the facets.
-    float patch = Hash01(cellX / 3, cellZ / 3, 0, 9u);
-    if (patch > 0.82f) return Meadow;
-    return ((cellX + cellZ) & 1) ? GrassLight : GrassDark;
+    // Two greens scattered over the facets, and hashed meadow patches, show the relief.
+    if (Hash01(cellX / 6, cellZ / 3, 0, 9u) > 0.82f) return Meadow;
+    return Hash01(cellX, cellZ, 0, 10u) > 0.5f ? GrassLight : GrassDark;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 Quat RotX(float degrees) { return Quat::AngleAxis(degrees, Vec3::Right()); }
 Quat RotZ(float degrees) { return Quat::AngleAxis(degrees, Vec3::Forward()); }
 
-constexpr float HipHeight = 0.95f;
-constexpr Vec3 ShoulderLeft{0.25f, 0.58f, 0};
+constexpr float HipHeight = 0.86f;
+constexpr Vec3 ShoulderLeft{0.25f, 0.56f, 0};
 
 const std::array<Color, 5> SkinTones{Color::Rgb(242, 206, 176), Color::Rgb(224, 178, 140), Color::Rgb(190, 138, 98),
                                      Color::Rgb(140, 96, 66), Color::Rgb(96, 64, 44)};
@@ -58,8 +58,8 @@ Mesh PersonBody(const PersonLook& look) {
 
 Mesh PersonHead(const PersonLook& look) {
     MeshBuilder b;
-    b.Box({0.19f, 0.23f, 0.21f}, look.skin, Place({0, 0.13f, 0}));
-    b.Box({0.21f, 0.07f, 0.23f}, look.hair, Place({0, 0.265f, -0.005f}));
+    b.Box({0.19f, 0.21f, 0.21f}, look.skin, Place({0, 0.12f, 0}));
+    b.Box({0.21f, 0.06f, 0.23f}, look.hair, Place({0, 0.245f, -0.005f}));
     b.Box({0.21f, 0.14f, 0.05f}, look.hair, Place({0, 0.19f, -0.095f}));
     b.Box({0.04f, 0.05f, 0.04f}, look.skin, Place({0, 0.12f, 0.115f}));
     for (float side : {1.0f, -1.0f}) b.Box({0.03f, 0.03f, 0.02f}, Color::Rgb(30, 30, 36), Place({side * 0.05f, 0.16f, 0.1f}));
@@ -77,8 +77,8 @@ ModelNode BuildPerson(const PersonLook& look) {
     ModelNode root;
     root.name = "Person";
     ModelNode& body = root.AddChild("Body", {0, HipHeight, 0}, Share(PersonBody(look)));
-    body.AddChild("Head", {0, 0.68f, 0}, Share(PersonHead(look)));
-    auto arm = Share(Limb(0.62f, 0.055f, look.shirt, look.skin, 0.45f));
+    body.AddChild("Head", {0, 0.64f, 0}, Share(PersonHead(look)));
+    auto arm = Share(Limb(0.58f, 0.055f, look.shirt, look.skin, 0.45f));
     body.AddChild("ArmL", ShoulderLeft, arm, RotZ(-4));
     body.AddChild("ArmR", {-ShoulderLeft.x, ShoulderLeft.y, 0}, arm, RotZ(4));
     auto leg = Share(Leg(look));
