@@ -93,25 +93,35 @@ TEST_P(Animal, ClipsMoveOnlyPartsItHas) {
         for (const TransformTrack& track : clip.tracks) {
             EXPECT_NE(model.Find(track.path), nullptr) << "track path " << track.path;
             EXPECT_FALSE(track.position.empty() && track.rotation.empty() && track.scale.empty()) << track.path;
-            for (const auto* keys : {&track.position})
-                for (size_t i = 0; i < keys->size(); ++i) {
-                    EXPECT_GE((*keys)[i].time, 0);
-                    EXPECT_LE((*keys)[i].time, clip.length + 1e-5f);
-                    if (i > 0) EXPECT_GT((*keys)[i].time, (*keys)[i - 1].time);
+            auto timesRise = [&](const auto& keys) {
+                for (size_t i = 0; i < keys.size(); ++i) {
+                    EXPECT_GE(keys[i].time, 0);
+                    EXPECT_LE(keys[i].time, clip.length + 1e-5f);
+                    if (i > 0) {
+                        EXPECT_GT(keys[i].time, keys[i - 1].time);
+                    }
                 }
+            };
+            timesRise(track.position);
+            timesRise(track.rotation);
             for (const auto& key : track.rotation) EXPECT_NEAR(Dot(key.value, key.value), 1, 1e-4f);
-            if (clip.loop) {
-                // A loop joins up: its last key repeats its first.
-                if (!track.rotation.empty()) EXPECT_NEAR(Dot(track.rotation.front().value, track.rotation.back().value), 1, 1e-5f);
-                if (!track.position.empty()) EXPECT_NEAR(Distance(track.position.front().value, track.position.back().value), 0, 1e-4f);
+            // A loop joins up: its last key repeats its first.
+            if (clip.loop && !track.rotation.empty()) {
+                EXPECT_NEAR(Dot(track.rotation.front().value, track.rotation.back().value), 1, 1e-5f);
+            }
+            if (clip.loop && !track.position.empty()) {
+                EXPECT_NEAR(Distance(track.position.front().value, track.position.back().value), 0, 1e-4f);
             }
         }
     }
     std::set<std::string> expected{"idle", "walk", "run", "attack", "die", "eat"};
     if (GetParam().kind == AnimalKind::Predator) expected.insert("howl");
     EXPECT_EQ(names, expected);
-    for (const char* once : {"attack", "die", "howl"})
-        if (const AnimationClip* c = FindClip(clips, once)) EXPECT_FALSE(c->loop) << once;
+    for (const char* once : {"attack", "die", "howl"}) {
+        if (const AnimationClip* c = FindClip(clips, once)) {
+            EXPECT_FALSE(c->loop) << once;
+        }
+    }
     for (const char* looping : {"idle", "walk", "run", "eat"}) EXPECT_TRUE(FindClip(clips, looping)->loop) << looping;
 }
 
@@ -153,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnimalCase{AnimalKind::Bull, {AnimalPart::Horns}},
                       AnimalCase{AnimalKind::Wolf, {AnimalPart::Jaw, AnimalPart::TailTip}},
                       AnimalCase{AnimalKind::Bear, {AnimalPart::Jaw}}),
-    [](const auto& info) { return std::string(AnimalName(info.param.kind)); });
+    [](const auto& p) { return std::string(AnimalName(p.param.kind)); });
 
 TEST(Animals, PredatorHowlsWithItsHeadRaisedAndJawOpen) {
     ModelNode model = BuildAnimal(AnimalKind::Predator);

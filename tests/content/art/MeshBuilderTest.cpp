@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       b.Append(part.Build(), Mirror);
                   },
                   Ngon(5, 1) / 3 * (1 + 0.25 + 0.5), 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MeshBuilder, QuadIsOneOpenUpwardFace) {
     MeshBuilder b;

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PropShape,
                          ::testing::Values(PropCase{PropKind::Pine, 6, 11, 200}, PropCase{PropKind::Broadleaf, 5, 9, 200},
                                            PropCase{PropKind::Birch, 5, 9, 200}, PropCase{PropKind::Rock, 0.2f, 1.2f, 200},
                                            PropCase{PropKind::GrassTuft, 0.15f, 0.5f, 40}),
-                         [](const auto& info) { return std::string(PropName(info.param.kind)); });
+                         [](const auto& p) { return std::string(PropName(p.param.kind)); });
 
 TEST(Props, VariantsDiffer) {
     for (PropKind kind : AllPropKinds) {
@@ -59,8 +59,9 @@ TEST(ScatterProps, SameSeedSamePlacesAllOnDryGentleGround) {
         ASSERT_GE(p.position.y, field.WaterLevel() + settings.shoreMargin);
         ASSERT_LT(p.variant, settings.variants);
         ASSERT_TRUE(field.Contains(p.position.x, p.position.z));
-        if (p.kind != PropKind::GrassTuft)
+        if (p.kind != PropKind::GrassTuft) {
             ASSERT_GE(Vec2(p.position.x, p.position.z).Length(), settings.clearing);
+        }
     }
     const std::array<int, 5> asked{settings.pines, settings.broadleaves, settings.birches, settings.rocks, settings.grassTufts};
     for (size_t k = 0; k < 5; ++k) {

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Points, KnownField,
                                            HeightCase{"SecondCell", 1, -0.5f, 2.5f},
                                            HeightCase{"OffTheMapReadsTheEdge", -50, -50, 0},
                                            HeightCase{"OffTheFarSide", 50, 0.5f, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Heightfield, ShortSampleListsArePaddedWithWaterLevel) {
     Heightfield field(1, 1, 0, {}, -2);
