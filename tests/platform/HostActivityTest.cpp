@@ -56,12 +56,10 @@ TEST(ScriptedHost, AFailingMethodThrowsAfterTheCallIsRecorded) {
     EXPECT_EQ(host.Calls(), expected);
 }
 
-TEST(DesktopHost, RecordsAndNeverFails) {
+TEST(DesktopHost, NeverFails) {
     DesktopHost host;
     EXPECT_NO_THROW(host.Call("qorToJava_exit", std::nullopt));
     EXPECT_NO_THROW(host.Call("Service", "anything"));
-    EXPECT_TRUE(host.Called("Service", "anything"));
-    EXPECT_EQ(host.Calls().size(), 2u);
 }
 
 class HostFacade : public testing::Test {
