@@ -49,10 +49,8 @@ public:
     }
 
 private:
-    float TailSway(float t, float period, float degrees) const { return degrees * Wave(t, period); }
-
     void Tails(ClipBuilder& c, float period, float sway, float lift) const {
-        c.Part(Tail, [=, this](float t) { return Motion{{}, {lift, TailSway(t, period, sway), 0}}; });
+        c.Part(Tail, [=](float t) { return Motion{{}, {lift, sway * Wave(t, period), 0}}; });
         if (s_.tailTip)
             c.Part(TailTip, [=](float t) { return Motion{{}, {lift * 0.5f, sway * 1.3f * Wave(t, period, -0.12f), 0}}; });
     }

@@ -221,8 +221,6 @@ Vec3 HipPosition(const AnimalSpec& s, int i) {
     return i < 2 ? Vec3{x, s.frontLeg - s.backLeg, halfInset} : Vec3{x, 0, -halfInset};
 }
 
-float LegLength(const AnimalSpec& s, int i) { return i < 2 ? s.frontLeg : s.backLeg; }
-
 Vec3 TailPivot(const AnimalSpec& s) {
     TorsoPoint rump = TorsoAt(s, 0.03f);
     return {0, TorsoCentreY(s, 0.03f) + 0.4f * s.torsoDepth * rump.depth, -s.torsoLength * 0.5f + 0.03f};

@@ -67,9 +67,8 @@ Vec3 SkullPoint(const AnimalSpec& s, Vec3 local);
 Quat SkullRotation(const AnimalSpec& s);
 /// The bottom of the muzzle's tip, in head space: what must reach the grass to eat.
 Vec3 MouthPoint(const AnimalSpec& s);
-/// Hip of leg `i` (0 FL, 1 FR, 2 BL, 3 BR) in body space, and its length to the ground.
+/// Hip of leg `i` (0 FL, 1 FR, 2 BL, 3 BR) in body space.
 Vec3 HipPosition(const AnimalSpec& s, int i);
-float LegLength(const AnimalSpec& s, int i);
 /// Where the tail joins the body, in body space.
 Vec3 TailPivot(const AnimalSpec& s);
 

@@ -9,10 +9,6 @@
 namespace prowl {
 namespace {
 
-Quat RotX(float degrees) { return Quat::AngleAxis(degrees, Vec3::Right()); }
-Quat RotY(float degrees) { return Quat::AngleAxis(degrees, Vec3::Up()); }
-Quat RotZ(float degrees) { return Quat::AngleAxis(degrees, Vec3::Forward()); }
-
 /// A loft runs along +z; a quarter turn about x sends it down -y, as legs hang.
 const Quat LoftDown = RotX(90);
 

@@ -40,7 +40,8 @@ inline constexpr std::string_view TailTip = "Body/Tail/Tip";      ///< predator,
 }  // namespace AnimalPart
 
 /// The animal standing in its rest pose: feet on y = 0, facing +z, sizes in metres,
-/// flat-shaded and vertex-coloured, a few hundred triangles. The root (named after the
+/// flat-shaded and vertex-coloured, 500 to 850 triangles (the predator's torso is the
+/// finest, to carry its skins' markings). The root (named after the
 /// kind) carries no mesh, so gameplay may place it freely; clips move its parts.
 ModelNode BuildAnimal(AnimalKind kind);
 

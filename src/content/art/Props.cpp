@@ -2,6 +2,7 @@
 #include "content/art/Props.h"
 
 #include "content/art/Noise.h"
+#include "content/art/Shapes.h"
 #include "content/art/Terrain.h"
 
 namespace prowl {
@@ -17,8 +18,6 @@ constexpr Color Stone = Color::Rgb(130, 128, 122);
 constexpr Color Blade = Color::Rgb(96, 150, 60);
 
 Color Shade(Color c, float amount) { return {c.r * amount, c.g * amount, c.b * amount, c.a}; }
-
-Mat4 At(Vec3 position, Vec3 scale = Vec3::One(), Quat rotation = {}) { return Mat4::TRS(position, rotation, scale); }
 
 /// Pushes every vertex along its direction from `centre` by seeded smooth noise.
 /// Equal positions move alike, so a closed shell stays closed.
@@ -48,17 +47,17 @@ Mesh Pine(uint32_t variant) {
     float height = SeededRange(seed, 0, 0.85f, 1.2f);
     int tiers = variant % 2 ? 4 : 3;
     MeshBuilder b;
-    b.Cylinder(0.24f, 0.16f, 2.2f, 6, Bark, At({0, 1.1f, 0}));
+    b.Cylinder(0.24f, 0.16f, 2.2f, 6, Bark, Place({0, 1.1f, 0}));
     float y = 1.5f, radius = 2.1f, tierHeight = 3.0f;
     for (int i = 0; i < tiers; ++i) {
         b.Cone(radius, tierHeight, 7, Shade(PineNeedles, 0.9f + 0.07f * static_cast<float>(i)),
-               At({0, y + tierHeight * 0.5f, 0}, Vec3::One(), Quat::AngleAxis(SeededRange(seed, i + 1, 0, 50), Vec3::Up())));
+               Place({0, y + tierHeight * 0.5f, 0}, RotY(SeededRange(seed, i + 1, 0, 50))));
         y += tierHeight * 0.55f;
         radius *= 0.76f;
         tierHeight *= 0.86f;
     }
     MeshBuilder scaled;
-    scaled.Append(b.Build(), At({}, {height, height, height}));
+    scaled.Append(b.Build(), Place({}, {}, {height, height, height}));
     return scaled.Build();
 }
 
@@ -68,37 +67,38 @@ Mesh Broadleaf(uint32_t variant) {
     MeshBuilder b;
     const std::array<LoftRing, 3> trunk{LoftRing{0, {}, {0.3f, 0.3f}, Bark}, LoftRing{1.6f, {0.05f, 0}, {0.22f, 0.22f}, Bark},
                                         LoftRing{3.4f, {-0.05f, 0}, {0.16f, 0.16f}, Bark}};
-    b.Loft(trunk, 6, At({}, Vec3::One(), Quat::AngleAxis(-90, Vec3::Right())));
+    b.Loft(trunk, 6, Place({}, RotX(-90)));
     MeshBuilder crown;
-    crown.Sphere(2.3f, 1, Leaves, At({0, 4.6f, 0}, {1, 0.85f, 1}));
+    crown.Sphere(2.3f, 1, Leaves, Place({0, 4.6f, 0}, {}, {1, 0.85f, 1}));
     b.Append(Lumpy(crown.Build(), {0, 4.6f, 0}, 1.1f, 0.9f, seed));
     for (int i = 0; i < 2; ++i) {
         float angle = SeededRange(seed, 2 + i, 0, 360) + static_cast<float>(i) * 150;
-        Vec3 offset = Quat::AngleAxis(angle, Vec3::Up()) * Vec3{1.7f, 0, 0};
-        b.Sphere(1.3f, 0, Shade(Leaves, 0.9f), At(offset + Vec3{0, 4.0f + static_cast<float>(i) * 0.6f, 0}));
+        Vec3 offset = RotY(angle) * Vec3{1.7f, 0, 0};
+        b.Sphere(1.3f, 0, Shade(Leaves, 0.9f), Place(offset + Vec3{0, 4.0f + static_cast<float>(i) * 0.6f, 0}));
     }
     MeshBuilder scaled;
-    scaled.Append(b.Build(), At({}, {height, height, height}));
+    scaled.Append(b.Build(), Place({}, {}, {height, height, height}));
     return scaled.Build();
 }
 
 Mesh Birch(uint32_t variant) {
     uint32_t seed = variant * 15485863u + 5u;
     float height = SeededRange(seed, 0, 0.9f, 1.2f);
-    std::array<LoftRing, 6> trunk;
+    // White bark with short dark marks.
+    constexpr std::array<float, 9> heights{0, 0.9f, 1.04f, 1.9f, 2.0f, 2.9f, 3.06f, 4.2f, 5.5f};
+    std::array<LoftRing, 9> trunk;
     for (size_t i = 0; i < trunk.size(); ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(trunk.size() - 1);
-        float r = Lerp(0.17f, 0.08f, t);
-        trunk[i] = {t * 5.5f, {SeededRange(seed, static_cast<int>(i) + 1, -0.06f, 0.06f), 0}, {r, r},
-                    i % 2 ? BirchMark : BirchBark};
+        float r = Lerp(0.17f, 0.08f, heights[i] / heights.back());
+        trunk[i] = {heights[i], {SeededRange(seed, static_cast<int>(i) + 1, -0.04f, 0.04f), 0}, {r, r},
+                    i % 2 == 1 && i < 7 ? BirchMark : BirchBark};
     }
     MeshBuilder b;
-    b.Loft(trunk, 5, At({}, Vec3::One(), Quat::AngleAxis(-90, Vec3::Up()) * Quat::AngleAxis(-90, Vec3::Right())));
-    b.Sphere(1.5f, 0, BirchLeaves, At({0, 5.2f, 0}, {1, 1.7f, 1}));
-    b.Sphere(1.1f, 0, Shade(BirchLeaves, 0.88f), At({0.7f, 4.1f, 0.3f}, {1, 1.5f, 1}));
-    b.Sphere(1.0f, 0, Shade(BirchLeaves, 1.08f), At({-0.6f, 3.7f, -0.4f}, {1, 1.4f, 1}));
+    b.Loft(trunk, 5, Place({}, RotX(-90)));
+    b.Sphere(1.5f, 0, BirchLeaves, Place({0, 5.2f, 0}, {}, {1, 1.7f, 1}));
+    b.Sphere(1.1f, 0, Shade(BirchLeaves, 0.88f), Place({0.7f, 4.1f, 0.3f}, {}, {1, 1.5f, 1}));
+    b.Sphere(1.0f, 0, Shade(BirchLeaves, 1.08f), Place({-0.6f, 3.7f, -0.4f}, {}, {1, 1.4f, 1}));
     MeshBuilder scaled;
-    scaled.Append(b.Build(), At({}, {height, height, height}));
+    scaled.Append(b.Build(), Place({}, {}, {height, height, height}));
     return scaled.Build();
 }
 
@@ -106,7 +106,7 @@ Mesh Rock(uint32_t variant) {
     uint32_t seed = variant * 6151u + 17u;
     Vec3 size{SeededRange(seed, 0, 0.6f, 1.0f), SeededRange(seed, 1, 0.35f, 0.6f), SeededRange(seed, 2, 0.5f, 0.9f)};
     MeshBuilder b;
-    b.Sphere(1, 1, Shade(Stone, SeededRange(seed, 3, 0.85f, 1.1f)), At({0, size.y * 0.55f, 0}, size));
+    b.Sphere(1, 1, Shade(Stone, SeededRange(seed, 3, 0.85f, 1.1f)), Place({0, size.y * 0.55f, 0}, {}, size));
     Mesh rock = Lumpy(b.Build(), {0, size.y * 0.55f, 0}, 0.35f, 2.2f, seed);
     VaryFaces(rock, seed, 0.18f);
     return rock;
@@ -120,9 +120,9 @@ Mesh GrassTuft(uint32_t variant) {
         float heading = 360.0f * static_cast<float>(i) / static_cast<float>(blades) + SeededRange(seed, i, 0, 40);
         float lean = SeededRange(seed, i + 20, 10, 30);
         float h = SeededRange(seed, i + 40, 0.25f, 0.45f);
-        Quat turn = Quat::AngleAxis(heading, Vec3::Up()) * Quat::AngleAxis(lean, Vec3::Forward());
+        Quat turn = RotY(heading) * RotZ(lean);
         Vec3 base = turn * Vec3{0, h * 0.5f, 0};
-        b.Cone(0.035f, h, 3, Shade(Blade, SeededRange(seed, i + 60, 0.85f, 1.15f)), At(base, Vec3::One(), turn));
+        b.Cone(0.035f, h, 3, Shade(Blade, SeededRange(seed, i + 60, 0.85f, 1.15f)), Place(base, turn));
     }
     return b.Build();
 }

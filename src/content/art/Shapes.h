@@ -9,6 +9,11 @@ namespace prowl {
 /// Shortest rotation turning direction `from` onto direction `to`.
 Quat FromToRotation(Vec3 from, Vec3 to);
 
+/// Turns about the x, y and z axes, in degrees.
+inline Quat RotX(float degrees) { return Quat::AngleAxis(degrees, Vec3::Right()); }
+inline Quat RotY(float degrees) { return Quat::AngleAxis(degrees, Vec3::Up()); }
+inline Quat RotZ(float degrees) { return Quat::AngleAxis(degrees, Vec3::Forward()); }
+
 /// Placement from position, rotation and scale.
 inline Mat4 Place(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3::One()) {
     return Mat4::TRS(position, rotation, scale);

@@ -38,7 +38,8 @@ class Heightfield {
 public:
     /// Generates the landscape; the same settings give the same heights on every run.
     explicit Heightfield(const TerrainSettings& settings);
-    /// A field from given samples (samplesX * samplesZ of them); sizes below 2 become 2.
+    /// A field from given samples (samplesX * samplesZ of them, missing ones at the water
+    /// level); sizes below 2 become 2. It has no lake (radius 0).
     Heightfield(int samplesX, int samplesZ, float cellSize, std::vector<float> samples, float waterLevel = 0);
 
     /// Ground height at world (x, z); positions off the map read the nearest edge.

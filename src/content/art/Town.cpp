@@ -11,19 +11,16 @@
 namespace prowl {
 namespace {
 
-Quat RotX(float degrees) { return Quat::AngleAxis(degrees, Vec3::Right()); }
-Quat RotZ(float degrees) { return Quat::AngleAxis(degrees, Vec3::Forward()); }
-
 constexpr float HipHeight = 0.86f;
 constexpr Vec3 ShoulderLeft{0.25f, 0.56f, 0};
 
-const std::array<Color, 5> SkinTones{Color::Rgb(242, 206, 176), Color::Rgb(224, 178, 140), Color::Rgb(190, 138, 98),
+constexpr std::array<Color, 5> SkinTones{Color::Rgb(242, 206, 176), Color::Rgb(224, 178, 140), Color::Rgb(190, 138, 98),
                                      Color::Rgb(140, 96, 66), Color::Rgb(96, 64, 44)};
-const std::array<Color, 5> HairColours{Color::Rgb(40, 30, 24), Color::Rgb(96, 62, 36), Color::Rgb(200, 168, 96),
+constexpr std::array<Color, 5> HairColours{Color::Rgb(40, 30, 24), Color::Rgb(96, 62, 36), Color::Rgb(200, 168, 96),
                                        Color::Rgb(140, 60, 34), Color::Rgb(160, 160, 156)};
-const std::array<Color, 6> ShirtColours{Color::Rgb(196, 60, 52), Color::Rgb(60, 110, 186), Color::Rgb(238, 236, 228),
+constexpr std::array<Color, 6> ShirtColours{Color::Rgb(196, 60, 52), Color::Rgb(60, 110, 186), Color::Rgb(238, 236, 228),
                                         Color::Rgb(70, 150, 90), Color::Rgb(230, 190, 60), Color::Rgb(120, 80, 150)};
-const std::array<Color, 4> TrouserColours{Color::Rgb(50, 60, 90), Color::Rgb(70, 66, 60), Color::Rgb(150, 130, 100),
+constexpr std::array<Color, 4> TrouserColours{Color::Rgb(50, 60, 90), Color::Rgb(70, 66, 60), Color::Rgb(150, 130, 100),
                                           Color::Rgb(30, 30, 34)};
 
 template <typename T, size_t N>
@@ -157,9 +154,9 @@ ModelNode BuildBuilding(const BuildingSpec& spec) {
         float length, reach;
         Quat turn;
     };
-    const std::array<Face, 4> faces{Face{w, d * 0.5f, {}}, Face{w, d * 0.5f, Quat::AngleAxis(180, Vec3::Up())},
-                                    Face{d, w * 0.5f, Quat::AngleAxis(90, Vec3::Up())},
-                                    Face{d, w * 0.5f, Quat::AngleAxis(-90, Vec3::Up())}};
+    const std::array<Face, 4> faces{Face{w, d * 0.5f, {}}, Face{w, d * 0.5f, RotY(180)},
+                                    Face{d, w * 0.5f, RotY(90)},
+                                    Face{d, w * 0.5f, RotY(-90)}};
     for (size_t f = 0; f < faces.size(); ++f) {
         int count = std::max(1, static_cast<int>(faces[f].length / 2.6f));
         for (int floor = 0; floor < floors; ++floor)
@@ -189,7 +186,7 @@ ModelNode BuildRoadSegment(float length, float width) {
     width = std::max(width, 2.0f);
     MeshBuilder b;
     b.Box({width, 0.1f, length}, Color::Rgb(62, 62, 66), Place({0, -0.04f, 0}));
-    // Dashes every 3 m from the segment's start, so joined segments keep the rhythm.
+    // A 1.5 m dash in every 3 m, counted from the segment's start.
     for (float z = -length * 0.5f + 1.5f; z + 0.75f <= length * 0.5f; z += 3)
         b.Box({0.15f, 0.02f, 1.5f}, Color::Rgb(236, 230, 200), Place({0, 0.02f, z}));
     for (float side : {1.0f, -1.0f}) {

@@ -38,9 +38,9 @@ struct BuildingSpec {
 /// A building with rows of windows, a door and a pitched or flat roof, one mesh.
 ModelNode BuildBuilding(const BuildingSpec& spec);
 
-/// A straight piece of road along z: asphalt, centre dashes, kerbs and pavements.
-/// Pieces of the same length join end to end.
-ModelNode BuildRoadSegment(float length = 10, float width = 7);
+/// A straight piece of road along z: asphalt, centre dashes, kerbs and pavements. Pieces
+/// join end to end; lengths in whole multiples of 3 m keep the dashes' rhythm across joins.
+ModelNode BuildRoadSegment(float length = 12, float width = 7);
 
 /// A plank bridge along z with its deck `height` above its feet: children "Deck0" ..
 /// "Deck<planks-1>", "PierFront", "PierBack", "RailL" and "RailR" are separate pieces, so

@@ -30,8 +30,8 @@ struct Bounds {
 };
 
 /// Indexed triangles, counter-clockwise seen from outside (the side the normal points to).
-/// Meshes made by MeshBuilder give every triangle its own three vertices, so each face
-/// can carry its own normal and colour.
+/// MeshBuilder's primitives give every triangle its own three vertices, so each face
+/// carries its own normal and colour; an appended mesh keeps its own vertex sharing.
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
