@@ -1,0 +1,51 @@
+// FollowCamera: the camera behind and above the player animal, and the screen area that orbits it.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace prowl {
+
+class GameObject;
+
+/// Follows `target` (the object tagged "Player" when empty) from `distance` metres behind
+/// its heading turned by `yaw`, looking down by `pitch` at a point `lookHeight` above its
+/// feet. The position eases toward that spot (`sharpness` per second, in real time, so the
+/// view can be turned while paused) and never sinks below the ground plus `groundClearance`.
+class FollowCamera : public Behaviour {
+    PROWL_COMPONENT(FollowCamera, Behaviour)
+public:
+    Ref<GameObject> target;
+    float distance = 6;
+    float pitch = 18;         ///< degrees, downward
+    float yaw = 0;            ///< degrees of orbit away from straight behind
+    float lookHeight = 1;
+    float sharpness = 6;
+    float minPitch = 2;
+    float maxPitch = 70;
+    float degreesPerPixel = 0.3f;
+    float groundClearance = 0.6f;
+
+    /// Turns the view by a pointer drag of `pixels` (x turns around, y tilts).
+    void Orbit(Vec2 pixels);
+
+    void Start() override;
+    void LateUpdate() override;
+    static void Bind(Binder& b);
+
+private:
+    GameObject* Target();
+    void Place(GameObject& t, float blend);
+};
+
+/// A screen-filling UI element under the controls: dragging on it orbits the follow camera.
+class CameraDragArea : public Behaviour, public PointerDragHandler {
+    PROWL_COMPONENT(CameraDragArea, Behaviour)
+public:
+    void OnDrag(const PointerEvent& e) override;
+    static void Bind(Binder& b);
+};
+
+}  // namespace prowl

@@ -1,0 +1,26 @@
+// PlayerWalk: walks and turns the player animal with the joystick and keeps it on the ground.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace prowl {
+
+/// Beside Move on the player animal. "Vertical" walks it along its facing (backwards when
+/// negative) and "Horizontal" turns it about the world's up. While the run button is held
+/// with "Vertical" forward, Move runs the animal and this behaviour only turns it. After
+/// every frame's moves the animal is kept inside the terrain's area, `groundOffset` above
+/// the surface (so its downward ground ray starts clear of it).
+class PlayerWalk : public Behaviour {
+    PROWL_COMPONENT(PlayerWalk, Behaviour)
+public:
+    float walkSpeed = 3;      ///< units per second at full deflection
+    float creepSpeed = 1.5f;  ///< units per second while the creep button is held
+    float turnSpeed = 120;    ///< degrees per second at full deflection
+    float groundOffset = 0.05f;
+
+    void Update() override;
+    void LateUpdate() override;
+    static void Bind(Binder& b);
+};
+
+}  // namespace prowl
