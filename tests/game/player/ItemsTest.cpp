@@ -1,0 +1,151 @@
+// Items: level-ups with carried-over experience, the level label and bar, and the payout on
+// leaving a dead run, in single precision, at most once per scene.
+#include <gtest/gtest.h>
+
+#include "engine/SceneManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/player/Items.h"
+#include "game/player/PlayerFixture.h"
+
+namespace prowl {
+namespace {
+
+using test::CaseName;
+using test::PlayerWorld;
+
+/// The player world plus "GameManager" with Items, the labels "lvtext" and "credittxt" and
+/// the slider "exp"; the scenes it leaves for exist as empty scenes.
+struct ItemsWorld : PlayerWorld {
+    Text& lvtext = w.Spawn("lvtext").Add<Text>();
+    Slider& expbar = w.Spawn("exp").Add<Slider>();
+    Text& credit = w.Spawn("credittxt").Add<Text>();
+    Items& items = w.Spawn("GameManager").Add<Items>([this](Items& i) { i.credittxt = credit; });
+
+    ItemsWorld() {
+        for (const char* scene : {"GameScene", "Menu"})
+            if (!SceneManager::IsRegistered(scene)) SceneManager::Register({scene, [](Scene&) {}, {}});
+        credit.Object().SetLocalScale(0.0f);
+    }
+    void StartAt(int level, int experience) {
+        Prefs::SetInt("PlayerLevel", level);
+        Prefs::SetInt("PlayerExp", experience);
+        Frames(1);
+    }
+};
+
+TEST(Items, FirstFrameShowsTheStoredLevelAndProgress) {
+    ItemsWorld s;
+    s.StartAt(2, 15);
+    EXPECT_EQ(s.items.lv, 2);
+    EXPECT_EQ(s.items.exp, 15);
+    EXPECT_EQ(s.items.lvUpNeedExp, 30);
+    EXPECT_EQ(s.lvtext.text, "LV.2");
+    EXPECT_NEAR(s.expbar.Value(), 0.5f, 1e-5);
+    EXPECT_TRUE(s.items.player == &s.move);
+}
+
+struct GainCase {
+    const char* name;
+    int level, experience, gain;
+    int newLevel, newExperience;
+};
+class ItemsGain : public testing::TestWithParam<GainCase> {};
+TEST_P(ItemsGain, ClimbsAsManyLevelsAsTheGainPaysFor) {
+    const GainCase& c = GetParam();
+    ItemsWorld s;
+    s.StartAt(c.level, c.experience);
+    s.items.LevelUp(c.gain);
+    EXPECT_EQ(s.items.lv, c.newLevel);
+    EXPECT_EQ(s.items.exp, c.newExperience);
+    EXPECT_EQ(s.items.lvUpNeedExp, c.newLevel * 5 + 20);
+    EXPECT_EQ(s.lvtext.text, "LV." + std::to_string(c.newLevel));
+    EXPECT_EQ(Prefs::GetInt("PlayerLevel"), c.newLevel);
+    EXPECT_EQ(Prefs::GetInt("PlayerExp"), c.newExperience);
+}
+INSTANTIATE_TEST_SUITE_P(Gains, ItemsGain, testing::Values(
+    GainCase{"FortyFiveFromZeroReachesTwo", 0, 0, 45, 2, 0},
+    GainCase{"FortyFourFromZeroLeavesTwentyFour", 0, 0, 44, 1, 24},
+    GainCase{"ShortOfALevel", 0, 0, 19, 0, 19},
+    GainCase{"StoredExperienceCounts", 0, 10, 10, 1, 0},
+    GainCase{"TwoLevelsFromThree", 3, 0, 75, 5, 0},
+    GainCase{"SurplusCarriesOver", 3, 30, 10, 4, 5}),
+    CaseName());
+
+struct PayoutCase {
+    const char* name;
+    int level, gold;
+};
+class ItemsPayout : public testing::TestWithParam<PayoutCase> {};
+TEST_P(ItemsPayout, ADeadRunPaysTheTruncatedSinglePrecisionFormula) {
+    const PayoutCase& c = GetParam();
+    ItemsWorld s;
+    Prefs::SetInt("GameCredits", 100);
+    s.StartAt(c.level, 3);
+    s.move.isFirstDie = true;
+    s.items.ReStart();
+    s.Frames(1);
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), 100 + c.gold);
+    EXPECT_EQ(Prefs::GetInt("PlayerLevel"), 0);
+    EXPECT_EQ(Prefs::GetInt("PlayerExp"), 0);
+    EXPECT_EQ(s.credit.text, std::to_string(c.gold));
+    EXPECT_EQ(s.w.Scenes().ActiveSceneName(), "GameScene");
+}
+INSTANTIATE_TEST_SUITE_P(Levels, ItemsPayout, testing::Values(
+    PayoutCase{"L0", 0, 0}, PayoutCase{"L1", 1, 1}, PayoutCase{"L2", 2, 2}, PayoutCase{"L3", 3, 4},
+    PayoutCase{"L4", 4, 7}, PayoutCase{"L5", 5, 10}, PayoutCase{"L7", 7, 17}, PayoutCase{"L10", 10, 33},
+    PayoutCase{"L20", 20, 116}, PayoutCase{"L50", 50, 665}),
+    CaseName());
+
+TEST(Items, BackToMenuAfterDeathPaysInTheLeavingFrame) {
+    ItemsWorld s;
+    s.StartAt(7, 0);
+    s.move.isFirstDie = true;
+    s.items.BackToMenu();
+    EXPECT_TRUE(s.move.isDie);
+    s.Frames(1);
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), 17);
+    EXPECT_EQ(s.w.Scenes().ActiveSceneName(), "Menu");
+}
+
+TEST(Items, PaysAtMostOncePerScene) {
+    ItemsWorld s;
+    s.StartAt(5, 0);
+    s.move.isDie = true;
+    s.Frames(1);
+    ASSERT_EQ(Prefs::GetInt("GameCredits"), 10);
+    EXPECT_EQ(s.credit.Object().LocalScale().x, 1.0f);
+    EXPECT_FALSE(s.items.canAddCredits);
+    Prefs::SetInt("PlayerLevel", 5);
+    s.Frames(3);
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), 10);
+}
+
+struct AliveCase {
+    const char* name;
+    bool revived;
+};
+class ItemsAlive : public testing::TestWithParam<AliveCase> {};
+TEST_P(ItemsAlive, LeavingAliveKeepsLevelAndPaysNothing) {
+    ItemsWorld s;
+    Prefs::SetInt("FuHuoBi", 1);
+    s.StartAt(7, 9);
+    if (GetParam().revived) {
+        s.hp.SetFillAmount(0);
+        s.Frames(1);
+        ASSERT_TRUE(s.move.isFirstDie);
+        s.move.UseFHB();
+    }
+    s.items.ReStart();
+    s.Frames(1);
+    EXPECT_FALSE(s.move.isDie);
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), 0);
+    EXPECT_EQ(Prefs::GetInt("PlayerLevel"), 7);
+    EXPECT_EQ(Prefs::GetInt("PlayerExp"), 9);
+    EXPECT_EQ(s.credit.Object().LocalScale().x, 0.0f);
+}
+INSTANTIATE_TEST_SUITE_P(Runs, ItemsAlive, testing::Values(AliveCase{"NeverDied", false}, AliveCase{"Revived", true}),
+                         CaseName());
+
+}  // namespace
+}  // namespace prowl

@@ -1,0 +1,78 @@
+// PlayerWalk: walking and turning with the joystick, left alone while Move runs, and the
+// ground and edges of the terrain.
+#include <gtest/gtest.h>
+
+#include "engine/physics/TerrainCollider.h"
+#include "game/player/PlayerFixture.h"
+#include "game/player/PlayerWalk.h"
+
+namespace prowl {
+namespace {
+
+struct WalkCase {
+    const char* name;
+    float vertical, horizontal;
+    bool run, creep;
+    float forward, yaw;  // after one second
+};
+class PlayerWalking : public testing::TestWithParam<WalkCase> {};
+TEST_P(PlayerWalking, WalksAndTurnsButLeavesRunningToMove) {
+    const WalkCase& c = GetParam();
+    World w;
+    GameObject& animal = w.Spawn("Predator");
+    animal.Add<PlayerWalk>();
+    ControlKit& kit = w.Service<Input>().Kit();
+    kit.SetAxis("Vertical", c.vertical);
+    kit.SetAxis("Horizontal", c.horizontal);
+    if (c.run) kit.Hold("runButton");
+    if (c.creep) kit.Hold("creepButton");
+    w.RunFrames(60);
+    EXPECT_NEAR(animal.Rotation().Yaw(), c.yaw, 1e-2);
+    if (c.horizontal == 0) {
+        EXPECT_NEAR(animal.Position().z, c.forward, 1e-4);
+        EXPECT_NEAR(animal.Position().x, 0, 1e-6);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Sticks, PlayerWalking, testing::Values(
+    WalkCase{"Forward", 1, 0, false, false, 3, 0},
+    WalkCase{"HalfBack", -0.5f, 0, false, false, -1.5f, 0},
+    WalkCase{"Creeping", 1, 0, false, true, 1.5f, 0},
+    WalkCase{"RunningIsMovesJob", 1, 0, true, false, 0, 0},
+    WalkCase{"RunHeldBackwardsWalks", -1, 0, true, false, -3, 0},
+    WalkCase{"TurnRight", 0, 1, false, false, 0, 120},
+    WalkCase{"TurnLeftWhileRunning", 1, -0.5f, true, false, 0, -60}),
+    test::CaseName());
+
+/// A 20 × 20 m terrain at the origin rising 0.1 m per metre along x.
+TerrainCollider& Slope(World& w) {
+    return w.Spawn("Terrain").Add<TerrainCollider>([](TerrainCollider& t) {
+        t.SetHeights(3, 3, 10, {0, 1, 2, 0, 1, 2, 0, 1, 2});
+    });
+}
+
+TEST(PlayerWalk, StandsOnTheTerrainJustAboveItsSurface) {
+    World w;
+    Slope(w);
+    GameObject& animal = w.Spawn("Predator");
+    animal.SetPosition({5, 40, 5});
+    animal.Add<PlayerWalk>();
+    w.RunFrames(1);
+    EXPECT_NEAR(animal.Position().y, 0.5f + 0.05f, 1e-5);
+    animal.SetPosition({15, -3, 5});
+    w.RunFrames(1);
+    EXPECT_NEAR(animal.Position().y, 1.5f + 0.05f, 1e-5);
+}
+
+TEST(PlayerWalk, StaysInsideTheTerrainsArea) {
+    World w;
+    Slope(w);
+    GameObject& animal = w.Spawn("Predator");
+    animal.SetPosition({-8, 0, 25});
+    animal.Add<PlayerWalk>();
+    w.RunFrames(1);
+    EXPECT_NEAR(animal.Position().x, 0, 1e-5);
+    EXPECT_NEAR(animal.Position().z, 20, 1e-5);
+}
+
+}  // namespace
+}  // namespace prowl
