@@ -2,12 +2,14 @@
 #include "content/Content.h"
 
 #include "content/sandbox/SandboxScene.h"
+#include "content/showcase/ShowcaseScene.h"
 #include "engine/SceneManager.h"
 
 namespace prowl {
 
 void RegisterContent() {
     RegisterSandbox();
+    RegisterShowcase();
 }
 
 std::string DefaultStartScene() {

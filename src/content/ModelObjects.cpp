@@ -5,19 +5,35 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace prowl {
+namespace {
 
-GameObject& SpawnModel(const ModelNode& model, GameObject& parent, const Material& material) {
-    GameObject& o = parent.GetWorld().Spawn(model.name, &parent);
-    o.SetLocalPosition(model.position);
-    o.SetLocalRotation(model.rotation);
-    o.SetLocalScale(model.scale);
-    if (model.mesh)
-        o.Add<MeshRenderer>([&](MeshRenderer& r) {
-            r.mesh = model.mesh;
-            r.material = material;
-        });
-    for (const ModelNode& child : model.children) SpawnModel(child, o, material);
-    return o;
+void AddRenderer(GameObject& o, const std::shared_ptr<const Mesh>& mesh, const Material& material) {
+    o.Add<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = mesh;
+        r.material = material;
+    });
+}
+
+void SpawnPart(const ModelNode& part, GameObject& parent, const Material& material) {
+    GameObject& o = parent.GetWorld().Spawn(part.name, &parent);
+    o.SetLocalPosition(part.position);
+    o.SetLocalRotation(part.rotation);
+    o.SetLocalScale(part.scale);
+    if (part.mesh) AddRenderer(o, part.mesh, material);
+    for (const ModelNode& child : part.children) SpawnPart(child, o, material);
+}
+
+}  // namespace
+
+void SpawnModel(const ModelNode& model, GameObject& owner, const Material& material) {
+    if (model.mesh) {
+        GameObject& body = owner.GetWorld().Spawn(model.name, &owner);
+        body.SetLocalPosition(model.position);
+        body.SetLocalRotation(model.rotation);
+        body.SetLocalScale(model.scale);
+        AddRenderer(body, model.mesh, material);
+    }
+    for (const ModelNode& child : model.children) SpawnPart(child, owner, material);
 }
 
 }  // namespace prowl

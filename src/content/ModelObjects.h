@@ -8,9 +8,10 @@ namespace prowl {
 
 class GameObject;
 
-/// Spawns `model` as a child of `parent`: one object per part, named as the part, placed as
-/// the part, with a MeshRenderer where the part has a mesh. Returns the model's root object.
-/// Animation clips then move the parts by their names ("Body/Head").
-GameObject& SpawnModel(const ModelNode& model, GameObject& parent, const Material& material = {});
+/// Makes `owner` stand for the model's root: the root's parts become children of `owner`
+/// (one object per part, named and placed as the part, with a MeshRenderer where the part
+/// has a mesh), so clips on an Animator of `owner` move them by path ("Body/Neck/Head").
+/// A mesh on the root itself goes on a child named after the root.
+void SpawnModel(const ModelNode& model, GameObject& owner, const Material& material = {});
 
 }  // namespace prowl

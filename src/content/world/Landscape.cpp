@@ -1,0 +1,154 @@
+// Building and placing the landscape.
+#include "content/world/Landscape.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/InstancedProps.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkySettings.h"
+#include "engine/render/WaterSurface.h"
+
+namespace prowl {
+namespace {
+
+TerrainSettings GameTerrainSettings() {
+    TerrainSettings s;
+    s.seed = 11;
+    s.cellsX = 200;
+    s.cellsZ = 200;
+    s.cellSize = 4;
+    return s;
+}
+
+// The lowest spot of the field away from the lake: where the pond lies.
+Vec3 PondSpot(const Heightfield& f) {
+    const Lake& lake = f.GetLake();
+    Vec3 best{};
+    float bestHeight = 1e30f;
+    for (int iz = 20; iz < f.SamplesZ() - 20; iz += 2)
+        for (int ix = 20; ix < f.SamplesX() - 20; ix += 2) {
+            Vec3 p = f.GridPoint(ix, iz);
+            if ((Vec2{p.x, p.z} - lake.centre).Length() < lake.radius + 80) continue;
+            if (p.y < bestHeight) {
+                bestHeight = p.y;
+                best = p;
+            }
+        }
+    return best;
+}
+
+bool IsSolid(PropKind k) { return k != PropKind::GrassTuft; }
+
+}  // namespace
+
+LandscapeArt::LandscapeArt(const TerrainSettings& settings) : field(settings) {
+    terrain = std::make_shared<const Mesh>(BuildTerrainMesh(field));
+    const Lake& lake = field.GetLake();
+    float lakeSize = lake.radius * 2.2f;
+    waters[0].centre = {lake.centre.x, lake.waterLevel, lake.centre.y};
+    waters[0].size = {lakeSize, lakeSize};
+    Vec3 pond = PondSpot(field);
+    waters[1].centre = {pond.x, pond.y + 0.4f, pond.z};
+    waters[1].size = {24, 24};
+    for (Water& w : waters)
+        w.mesh = std::make_shared<const Mesh>(BuildWaterMesh({0, 0}, w.size, 0));
+
+    ScatterSettings scatter;
+    std::map<std::pair<int, uint32_t>, size_t> groupOf;
+    for (const PropPlacement& p : ScatterProps(field, scatter)) {
+        auto key = std::make_pair(static_cast<int>(p.kind), p.variant);
+        auto it = groupOf.find(key);
+        if (it == groupOf.end()) {
+            it = groupOf.emplace(key, props.size()).first;
+            props.push_back({p.kind, std::make_shared<const Mesh>(BuildProp(p.kind, p.variant)), {}});
+        }
+        props[it->second].placements.push_back(p);
+    }
+    // Spawn points in the clearing at the map's centre, on the ground.
+    const Vec2 spots[3] = {{0, 0}, {6, 4}, {-5, 6}};
+    for (int i = 0; i < 3; ++i)
+        spawnPoints[i] = {spots[i].x, field.HeightAt(spots[i].x, spots[i].y) + 0.05f, spots[i].y};
+}
+
+size_t LandscapeArt::PropCount() const {
+    size_t n = 0;
+    for (auto& g : props) n += g.placements.size();
+    return n;
+}
+
+const LandscapeArt& GameLandscape() {
+    static std::once_flag once;
+    static std::unique_ptr<LandscapeArt> art;
+    std::call_once(once, [] { art = std::make_unique<LandscapeArt>(GameTerrainSettings()); });
+    return *art;
+}
+
+GameObject& SpawnLandscape(Scene& s, const LandscapeArt& art) {
+    GameObject& terrain = s.Spawn("Terrain");
+    terrain.SetTag("Ground");
+    terrain.SetPosition({art.field.Origin().x, 0, art.field.Origin().y});
+    // The mesh is in world coordinates; its renderer sits on a child at the world origin.
+    GameObject& surface = s.Spawn("TerrainMesh", &terrain);
+    surface.SetPosition({0, 0, 0});
+    surface.Add<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = art.terrain;
+        r.castShadows = false;
+    });
+    terrain.Add<TerrainCollider>().SetHeights(art.field.SamplesX(), art.field.SamplesZ(), art.field.CellSize(),
+                                              art.field.Samples());
+
+    const char* waterNames[2] = {"wc1", "wc2"};
+    for (int i = 0; i < 2; ++i) {
+        const auto& w = art.waters[i];
+        GameObject& water = s.Spawn(waterNames[i]);
+        water.SetPosition(w.centre);
+        water.Add<WaterSurface>([&](WaterSurface& ws) {
+            ws.mesh = w.mesh;
+            ws.size = w.size;
+        });
+        // A volume reaching from below the surface to above an animal's back.
+        water.Add<BoxCollider>([&](BoxCollider& box) {
+            box.isTrigger = true;
+            box.size = {w.size.x * 0.8f, 3, w.size.y * 0.8f};
+            box.center = {0, 0.5f, 0};
+        });
+    }
+
+    GameObject& props = s.Spawn("Props");
+    for (const auto& group : art.props) {
+        GameObject& batch = s.Spawn(std::string(PropName(group.kind)), &props);
+        InstancedProps& drawn = batch.Add<InstancedProps>([&](InstancedProps& ip) {
+            ip.mesh = group.mesh;
+            ip.drawDistance = group.kind == PropKind::GrassTuft ? 90.0f : 0.0f;
+            ip.castShadows = group.kind != PropKind::GrassTuft;
+        });
+        for (const PropPlacement& p : group.placements) {
+            drawn.AddPlacement(p.position, p.yaw, p.scale);
+            if (!IsSolid(group.kind)) continue;
+            // Trunks and rocks block; a thin box is enough for them.
+            GameObject& solid = s.Spawn("Solid", &batch);
+            solid.SetPosition(p.position + Vec3{0, 1.5f * p.scale, 0});
+            solid.Add<BoxCollider>([&](BoxCollider& box) {
+                float w = group.kind == PropKind::Rock ? 1.4f : 0.5f;
+                box.size = Vec3{w, 3, w} * p.scale;
+            });
+        }
+    }
+
+    GameObject& sun = s.Spawn("Sun");
+    sun.SetRotation(Quat::Euler(50, 35, 0));
+    sun.Add<Light>([](Light& l) {
+        l.type = LightType::Directional;
+        l.intensity = 1.1f;
+    });
+    s.Spawn("Sky").Add<SkySettings>();
+    return terrain;
+}
+
+}  // namespace prowl

@@ -1,0 +1,48 @@
+// The game's landscape: terrain, two waters, trees, rocks and grass, a sun and a sky.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/art/Props.h"
+#include "content/art/Terrain.h"
+#include "engine/Math.h"
+#include "engine/render/Mesh.h"
+
+namespace prowl {
+
+class Scene;
+class GameObject;
+
+/// Everything heavy about the landscape, made once per process (thread-safe, so a scene
+/// load can prepare it off the main thread) and shared by every scene that shows it.
+struct LandscapeArt {
+    struct PropGroup {
+        PropKind kind;
+        std::shared_ptr<const Mesh> mesh;
+        std::vector<PropPlacement> placements;
+    };
+    struct Water {
+        Vec3 centre;   ///< at the water's surface
+        Vec2 size;
+        std::shared_ptr<const Mesh> mesh;
+    };
+    Heightfield field;
+    std::shared_ptr<const Mesh> terrain;
+    Water waters[2];   ///< the lake, then the pond
+    std::vector<PropGroup> props;
+    Vec3 spawnPoints[3];
+
+    explicit LandscapeArt(const TerrainSettings& settings);
+    size_t PropCount() const;
+};
+
+/// The 800 × 800 m landscape of the free-roam and level scenes.
+const LandscapeArt& GameLandscape();
+
+/// Places the landscape in a scene: "Terrain" (mesh and height collider), the water volumes
+/// "wc1" and "wc2" (translucent surfaces with trigger boxes), the props (drawn instanced; trees
+/// and rocks solid), "Sun" and "Sky". Returns the terrain object.
+GameObject& SpawnLandscape(Scene& scene, const LandscapeArt& art);
+
+}  // namespace prowl
