@@ -1,0 +1,88 @@
+// RandomSpawn: the floors, the order and the placement ranges of the six kinds.
+#include "game/wildlife/RandomSpawn.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+
+namespace prowl {
+namespace {
+
+struct KindRule {
+    const char* tag;
+    size_t floor;            // one more is added while the count is at or below it
+    int xMin, xMax, zMin, zMax;  // offsets from the player; upper bounds excluded
+};
+
+constexpr KindRule Rules[] = {
+    {"bear", 1, -150, 250, -150, 350},
+    {"pig", 2, -100, 130, -210, 120},
+    {"wolf", 2, -100, 160, -180, 190},
+    {"goat", 2, -130, 120, -14, 140},
+    {"bull", 2, -122, 110, -54, 140},
+    {"dear", 2, -192, 160, -134, 140},
+};
+
+}  // namespace
+
+void RandomSpawn::Update() {
+    player = FindWithTag("Player");
+    if (!player) {
+        if (!warnedNoPlayer_) Debug::Log("RandomSpawn no object tagged Player");
+        warnedNoPlayer_ = true;
+        return;
+    }
+    warnedNoPlayer_ = false;
+    World& world = GetWorld();
+    // Counted first, all six, then added in order: a kind added now is not seen below.
+    size_t counts[KindCount];
+    for (int k = 0; k < KindCount; ++k) counts[k] = world.CountWithTag(Rules[k].tag);
+    if (counts[Bear] <= Rules[Bear].floor) InitialtBears();
+    if (counts[Pig] <= Rules[Pig].floor) InitialtPigs();
+    if (counts[Wolf] <= Rules[Wolf].floor) InitialtWolf();
+    if (counts[Goat] <= Rules[Goat].floor) InitialtGoat();
+    if (counts[Bull] <= Rules[Bull].floor) InitialtBull();
+    if (counts[Deer] <= Rules[Deer].floor) InitialtDear();
+}
+
+void RandomSpawn::InitialtBears() { Create(Bear, bear); }
+void RandomSpawn::InitialtPigs() { Create(Pig, pig); }
+void RandomSpawn::InitialtWolf() { Create(Wolf, wolf); }
+void RandomSpawn::InitialtGoat() { Create(Goat, goat); }
+void RandomSpawn::InitialtBull() { Create(Bull, bull); }
+void RandomSpawn::InitialtDear() { Create(Deer, dear); }
+
+void RandomSpawn::Create(Kind kind, const std::string& templateName) {
+    GameObject* target = player.Get();
+    if (!target) return;
+    // Checked first so that a missing template is reported once, not every frame.
+    if (!Templates::Has(templateName)) {
+        if (!warnedNoTemplate_[kind]) Debug::Log("RandomSpawn no template " + templateName);
+        warnedNoTemplate_[kind] = true;
+        return;
+    }
+    warnedNoTemplate_[kind] = false;
+    const KindRule& rule = Rules[kind];
+    int x = Random::Range(rule.xMin, rule.xMax);
+    int z = Random::Range(rule.zMin, rule.zMax);
+    Instantiate(*Templates::Load(templateName), target->Position() + Vec3{float(x), 0, float(z)}, Object().Rotation());
+}
+
+void RandomSpawn::Bind(Binder& b) {
+    b.Field("bear", &RandomSpawn::bear);
+    b.Field("pig", &RandomSpawn::pig);
+    b.Field("wolf", &RandomSpawn::wolf);
+    b.Field("goat", &RandomSpawn::goat);
+    b.Field("bull", &RandomSpawn::bull);
+    b.Field("dear", &RandomSpawn::dear);
+    b.Operation("InitialtBears", &RandomSpawn::InitialtBears);
+    b.Operation("InitialtPigs", &RandomSpawn::InitialtPigs);
+    b.Operation("InitialtWolf", &RandomSpawn::InitialtWolf);
+    b.Operation("InitialtGoat", &RandomSpawn::InitialtGoat);
+    b.Operation("InitialtBull", &RandomSpawn::InitialtBull);
+    b.Operation("InitialtDear", &RandomSpawn::InitialtDear);
+}
+
+}  // namespace prowl
