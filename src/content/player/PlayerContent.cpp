@@ -1,0 +1,45 @@
+// Registration of the player's templates and the rig that places them in a scene.
+#include "content/player/PlayerContent.h"
+
+#include "content/player/Predator.h"
+#include "content/player/PlayerHud.h"
+#include "content/player/PlayerTestScene.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "game/player/FollowCamera.h"
+#include "game/player/Items.h"
+#include "game/player/Move.h"
+
+namespace prowl {
+
+void RegisterPlayerContent() {
+    Templates::Register({PredatorTemplate, BuildPredator});
+    Templates::Register({PlayerHudTemplate, BuildPlayerHud});
+    RegisterPlayerTestScene();
+}
+
+void PreparePlayerContent() { PreparePredator(); }
+
+PlayerRig PlacePlayer(Scene& s, std::span<GameObject* const> startPoints) {
+    PlayerRig rig;
+    Vec3 start = startPoints.empty() ? Vec3{} : startPoints.front()->Position();
+    rig.predator = &s.Instantiate(*Templates::Load(PredatorTemplate), start);
+    Move& move = *rig.predator->Get<Move>();
+    for (GameObject* point : startPoints) move.StartPos.push_back(point);
+
+    rig.gameManager = &s.Spawn("GameManager");
+    Items& items = rig.gameManager->Add<Items>();
+
+    rig.hud = &s.Instantiate(*Templates::Load(PlayerHudTemplate), {});
+    ConnectPlayerHud(*rig.hud, move, items);
+
+    rig.camera = &s.Spawn("Main Camera");
+    rig.camera->SetTag(Camera::MainTag);
+    rig.camera->Add<Camera>();
+    rig.camera->Add<FollowCamera>([&](FollowCamera& f) { f.target = rig.predator; });
+    return rig;
+}
+
+}  // namespace prowl

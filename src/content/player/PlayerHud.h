@@ -1,0 +1,36 @@
+// The player's HUD: stat bars, level, controls, eat and drink, warnings, pause and death panels.
+#pragma once
+
+namespace prowl {
+
+class GameObject;
+class Items;
+class Move;
+
+inline constexpr const char* PlayerHudTemplate = "PlayerHud";
+
+/// Builds the template "PlayerHud" under `root`, a full-screen canvas. Names scenes and
+/// scenarios rely on:
+///  - stat bars tagged "hp", "hug", "thr", "ep" (filled images, full), each on a backing
+///    with an icon; the level label "lvtext" and the experience slider "exp";
+///  - "Joystick", and the control buttons "runButton", "jumpButton", "creepButton",
+///    "atkButton" and "eatButton" (hidden by its size, 0 × 0; shown at 80 × 80), the eat bar
+///    "eatprogress" (tag "eatprogress", scale 0 until shown), "HowlBt", "SoundBt", "PauseBt";
+///  - the drink button "drinkPic" (tag "drinkbar") with its bar "drinkBar";
+///  - "NeedWarnings" with the warnings "hugNotice" and "thrstyNotice";
+///  - the pause panel "PauseBG" with "ResumeBt" and "PauseBackBt";
+///  - the death panel "diePic" with "FuHuoBt", its coin label "FHB", "ReStartBt",
+///    "BackMenuBt" and the payout label "credittxt" (scale 0 until paid);
+///  - "CameraDrag" under everything else: dragging the screen orbits the follow camera.
+void BuildPlayerHud(GameObject& root);
+
+/// Hands the HUD's panels, bars and sound pictures to the controller and the experience
+/// keeper, and binds the buttons: "PauseBt" Pause, "ResumeBt" Resume, "PauseBackBt"
+/// BackToMenu, "FuHuoBt" UseFHB, "HowlBt" Howl, "SoundBt" SoundControll (all of Move);
+/// "ReStartBt" ReStart and "BackMenuBt" BackToMenu (of Items).
+void ConnectPlayerHud(GameObject& hud, Move& move, Items& items);
+
+/// The eat button at 80 × 80 and its bar shown, as the carcass prompt shows them.
+void ShowEatPrompt(GameObject& hud);
+
+}  // namespace prowl
