@@ -2,6 +2,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
@@ -24,7 +25,9 @@ namespace {
 
 // Broadphase groups. Two volumes that never move on their own (static ones, and kinematic
 // ones moved by code) cannot start touching through the simulation, so they are not paired;
-// triggers that move meet everything, static triggers meet everything that moves.
+// triggers that move meet everything, static triggers meet everything that moves. Terrain
+// is the ground under everything: it blocks bodies but takes no part in trigger reports,
+// which would otherwise fire for every volume near the ground in every step.
 enum Group : int {
     GroupStatic = 1 << 0,
     GroupKinematic = 1 << 1,
@@ -32,17 +35,19 @@ enum Group : int {
     GroupStaticTrigger = 1 << 3,
     GroupMovingTrigger = 1 << 4,
     GroupInert = 1 << 5,  // volumes that touch nothing (empty terrains, bodies without solids)
+    GroupTerrain = 1 << 6,
 };
 constexpr int GroupTriggers = GroupStaticTrigger | GroupMovingTrigger;
-constexpr int GroupAll = GroupStatic | GroupKinematic | GroupDynamic | GroupTriggers;
+constexpr int GroupAll = GroupStatic | GroupKinematic | GroupDynamic | GroupTriggers | GroupTerrain;
 
 int MaskOf(int group) {
     switch (group) {
+        case GroupTerrain: return GroupDynamic;
         case GroupStatic: return GroupDynamic | GroupMovingTrigger;
         case GroupKinematic: return GroupDynamic | GroupTriggers;
         case GroupDynamic: return GroupAll;
         case GroupStaticTrigger: return GroupKinematic | GroupDynamic | GroupMovingTrigger;
-        case GroupMovingTrigger: return GroupAll;
+        case GroupMovingTrigger: return GroupAll & ~GroupTerrain;
         default: return 0;
     }
 }
@@ -126,7 +131,10 @@ struct ColliderSlot {
     uint64_t signature = 0;          // placement chain of the object
     uint64_t relativeSignature = 0;  // placement chain up to the body's object
     std::unique_ptr<btCollisionShape> volume;
-    std::vector<float> heights;
+    std::vector<float> heights;      // terrain samples, as the Bullet shape reads them
+    int gridColumns = 0, gridRows = 0;
+    Vec3 gridScale;                  // metres per sample step along x and z, and per height unit
+    float gridMid = 0;               // the height Bullet centres the grid on
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshData;
@@ -232,7 +240,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
 // Character controllers meet static and kinematic solids, never their own volumes.
 bool ControllerAccepts(const btBroadphaseProxy* proxy, int ownTag) {
-    if (!(proxy->m_collisionFilterGroup & (GroupStatic | GroupKinematic))) return false;
+    if (!(proxy->m_collisionFilterGroup & (GroupStatic | GroupKinematic | GroupTerrain))) return false;
     return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex2() != ownTag;
 }
 
@@ -286,6 +294,127 @@ struct DepenetrationCallback : btCollisionWorld::ContactResultCallback {
     btVector3 normal{0, 1, 0};
 };
 
+// Boxes on terrain, the commonest contact in the game, without a convex test per triangle:
+// each box corner is measured against the surface under it, and each terrain sample under
+// the box's footprint against the box, which covers bumps smaller than the box.
+bool TerrainSurface(const ColliderSlot& t, float x, float z, float& height, Vec3& normal) {
+    float gx = x / t.gridScale.x + (t.gridColumns - 1) * 0.5f;
+    float gz = z / t.gridScale.z + (t.gridRows - 1) * 0.5f;
+    if (!(gx >= 0 && gz >= 0 && gx <= t.gridColumns - 1 && gz <= t.gridRows - 1)) return false;
+    int c = std::min(static_cast<int>(gx), t.gridColumns - 2);
+    int r = std::min(static_cast<int>(gz), t.gridRows - 2);
+    float u = gx - c, v = gz - r;
+    auto h = [&](int cc, int rr) { return (t.heights[static_cast<size_t>(rr) * t.gridColumns + cc] - t.gridMid) * t.gridScale.y; };
+    float sx = t.gridScale.x, sz = t.gridScale.z;
+    // The same split as Bullet's grid: the diagonal runs from (c + 1, r) to (c, r + 1).
+    if (u + v <= 1) {
+        float h00 = h(c, r), h10 = h(c + 1, r), h01 = h(c, r + 1);
+        height = h00 + u * (h10 - h00) + v * (h01 - h00);
+        normal = Vec3{-sz * (h10 - h00), sx * sz, -sx * (h01 - h00)}.Normalized();
+    } else {
+        float h11 = h(c + 1, r + 1), h10 = h(c + 1, r), h01 = h(c, r + 1);
+        height = h11 + (1 - u) * (h01 - h11) + (1 - v) * (h10 - h11);
+        normal = Vec3{sz * (h01 - h11), sx * sz, sx * (h10 - h11)}.Normalized();
+    }
+    return true;
+}
+
+class BoxTerrainAlgorithm : public btActivatingCollisionAlgorithm {
+public:
+    BoxTerrainAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* w0,
+                        const btCollisionObjectWrapper* w1, bool swapped)
+        : btActivatingCollisionAlgorithm(ci, w0, w1), swapped_(swapped) {}
+    ~BoxTerrainAlgorithm() override {
+        if (manifold_) m_dispatcher->releaseManifold(manifold_);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
+                          const btDispatcherInfo&, btManifoldResult* result) override {
+        const btCollisionObjectWrapper* boxWrap = swapped_ ? w1 : w0;
+        const btCollisionObjectWrapper* terrainWrap = swapped_ ? w0 : w1;
+        auto* terrain = static_cast<const ColliderSlot*>(terrainWrap->getCollisionShape()->getUserPointer());
+        if (!terrain || terrain->gridColumns < 2) return;
+        if (!manifold_) manifold_ = m_dispatcher->getNewManifold(w0->getCollisionObject(), w1->getCollisionObject());
+        result->setPersistentManifold(manifold_);
+
+        const btTransform& terrainWorld = terrainWrap->getWorldTransform();
+        btTransform boxToTerrain = terrainWorld.inverseTimes(boxWrap->getWorldTransform());
+        btVector3 half = static_cast<const btBoxShape*>(boxWrap->getCollisionShape())->getHalfExtentsWithMargin();
+        btScalar reach = manifold_->getContactBreakingThreshold();
+        btVector3 lo(BT_LARGE_FLOAT, 0, BT_LARGE_FLOAT), hi(-BT_LARGE_FLOAT, 0, -BT_LARGE_FLOAT);
+        for (int i = 0; i < 8; ++i) {
+            btVector3 corner(i & 1 ? half.x() : -half.x(), i & 2 ? half.y() : -half.y(), i & 4 ? half.z() : -half.z());
+            btVector3 p = boxToTerrain * corner;
+            lo.setMin(p);
+            hi.setMax(p);
+            float height;
+            Vec3 n;
+            if (!TerrainSurface(*terrain, p.x(), p.z(), height, n)) continue;
+            btScalar distance = (p.y() - height) * n.y;
+            if (distance >= reach) continue;
+            btVector3 normal = terrainWorld.getBasis() * Bt(n);
+            btVector3 onTerrain = terrainWorld * (p - Bt(n) * distance);
+            Add(result, normal, onTerrain, terrainWorld * p, distance);
+        }
+        // Samples poking into the box between its corners.
+        int c0 = std::max(0, static_cast<int>(std::ceil(lo.x() / terrain->gridScale.x + (terrain->gridColumns - 1) * 0.5f)));
+        int c1 = std::min(terrain->gridColumns - 1, static_cast<int>(std::floor(hi.x() / terrain->gridScale.x + (terrain->gridColumns - 1) * 0.5f)));
+        int r0 = std::max(0, static_cast<int>(std::ceil(lo.z() / terrain->gridScale.z + (terrain->gridRows - 1) * 0.5f)));
+        int r1 = std::min(terrain->gridRows - 1, static_cast<int>(std::floor(hi.z() / terrain->gridScale.z + (terrain->gridRows - 1) * 0.5f)));
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) <= MaximumFootprintSamples) {
+            btTransform terrainToBox = boxToTerrain.inverse();
+            const btMatrix3x3& boxBasis = boxWrap->getWorldTransform().getBasis();
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    btVector3 sample((c - (terrain->gridColumns - 1) * 0.5f) * terrain->gridScale.x,
+                                     (terrain->heights[static_cast<size_t>(r) * terrain->gridColumns + c] - terrain->gridMid) * terrain->gridScale.y,
+                                     (r - (terrain->gridRows - 1) * 0.5f) * terrain->gridScale.z);
+                    btVector3 q = terrainToBox * sample;
+                    btVector3 depth = half - q.absolute();
+                    if (depth.x() <= 0 || depth.y() <= 0 || depth.z() <= 0) continue;
+                    int axis = depth.minAxis();
+                    btVector3 outward(0, 0, 0);
+                    outward[axis] = q[axis] < 0 ? -1 : 1;
+                    // The box leaves the sample through its nearest face.
+                    btVector3 normal = boxBasis * -outward;
+                    btVector3 onTerrain = terrainWorld * sample;
+                    Add(result, normal, onTerrain, onTerrain - normal * depth[axis], -depth[axis]);
+                }
+            }
+        }
+        result->refreshContactPoints();
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&, btManifoldResult*) override {
+        return 1;
+    }
+    void getAllContactManifolds(btManifoldArray& out) override {
+        if (manifold_) out.push_back(manifold_);
+    }
+
+    struct CreateFunc : btCollisionAlgorithmCreateFunc {
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                       const btCollisionObjectWrapper* w0,
+                                                       const btCollisionObjectWrapper* w1) override {
+            void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BoxTerrainAlgorithm));
+            return new (memory) BoxTerrainAlgorithm(ci, w0, w1, m_swapped);
+        }
+    };
+
+private:
+    static constexpr int MaximumFootprintSamples = 256;
+
+    // `normal` points from the terrain toward the box; Bullet wants it on its second object.
+    void Add(btManifoldResult* result, const btVector3& normal, const btVector3& onTerrain, const btVector3& onBox,
+             btScalar distance) const {
+        if (swapped_) result->addContactPoint(-normal, onBox, distance);
+        else result->addContactPoint(normal, onTerrain, distance);
+    }
+
+    btPersistentManifold* manifold_ = nullptr;
+    bool swapped_;
+};
+
 /// Two colliders in contact during a step, ordered by identity.
 struct Pair {
     uint64_t a = 0, b = 0;
@@ -335,6 +464,12 @@ struct PhysicsWorld::Impl {
         // Sleeping and static volumes keep their bounds; moved ones are updated one by one.
         dynamics.setForceUpdateAllAabbs(false);
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+        // Bounds stretched half a body along the motion: a walking body re-enters the
+        // broadphase every few steps instead of every step.
+        broadphase.setVelocityPrediction(0.5f);
+        terrainBox.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TERRAIN_SHAPE_PROXYTYPE, &boxTerrain);
+        dispatcher.registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &terrainBox);
     }
     ~Impl() {
         for (auto& s : colliders) {
@@ -354,6 +489,7 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics;
     OverlapFilter filter;
+    BoxTerrainAlgorithm::CreateFunc boxTerrain, terrainBox;
     Vec3 gravity{0, -9.81f, 0};
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders;
@@ -363,6 +499,7 @@ struct PhysicsWorld::Impl {
     // Queries bring the simulation up to date once per frame and physics step, or at once
     // after something was enabled or disabled or a step moved bodies.
     bool queriesStale = true;
+    bool stepping = false;
     uint64_t syncedFrame = ~0ull;
     double syncedStepTime = -1;
 
@@ -426,7 +563,12 @@ struct PhysicsWorld::Impl {
                 auto field = std::make_unique<btHeightfieldTerrainShape>(t->Columns(), t->Rows(), s.heights.data(), minH,
                                                                         maxH, 1, false);
                 float cell = t->CellSize();
-                field->setLocalScaling(btVector3(cell * sc.x, sc.y, cell * sc.z));
+                s.gridColumns = t->Columns();
+                s.gridRows = t->Rows();
+                s.gridScale = {cell * sc.x, sc.y, cell * sc.z};
+                s.gridMid = (minH + maxH) * 0.5f;
+                field->setLocalScaling(Bt(s.gridScale));
+                field->setUserPointer(&s);
                 field->buildAccelerator();
                 // Bullet centres the grid on its bounds; the collider puts sample (0, 0) at center.
                 s.shapeOffset = {(t->Columns() - 1) * cell * 0.5f, (minH + maxH) * 0.5f, (t->Rows() - 1) * cell * 0.5f};
@@ -455,8 +597,10 @@ struct PhysicsWorld::Impl {
     void AddStandalone(ColliderSlot& s, bool moving) {
         s.moving = moving;
         bool inert = s.volume->getShapeType() == EMPTY_SHAPE_PROXYTYPE;
+        bool terrain = s.shape.kind == ColliderShape::Kind::Heightfield;
         s.group = inert       ? GroupInert
                   : s.trigger ? (moving ? GroupMovingTrigger : GroupStaticTrigger)
+                  : terrain   ? GroupTerrain
                               : (moving ? GroupKinematic : GroupStatic);
         btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.volume.get());
         info.m_startWorldTransform = ToBt(VolumePose(s));
@@ -471,7 +615,7 @@ struct PhysicsWorld::Impl {
         dynamics.addRigidBody(s.own.get(), s.group, MaskOf(s.group));
         // Static triggers stay awake so bodies resting in them are still tested; static
         // solids sleep so resting bodies on them cost nothing.
-        s.own->forceActivationState(s.group == GroupStatic ? ISLAND_SLEEPING : ACTIVE_TAG);
+        s.own->forceActivationState(s.group == GroupStatic || s.group == GroupTerrain ? ISLAND_SLEEPING : ACTIVE_TAG);
     }
 
     void Build(ColliderSlot& s) {
@@ -624,7 +768,7 @@ struct PhysicsWorld::Impl {
         }
         s.own->setWorldTransform(t);
         s.own->activate(true);
-        dynamics.updateSingleAabb(s.own.get());
+        if (!stepping) dynamics.updateSingleAabb(s.own.get());
     }
 
     void PollBody(BodySlot& b) {
@@ -653,10 +797,12 @@ struct PhysicsWorld::Impl {
         // velocity it pushes with.
         if (!b.kinematic) b.body->setInterpolationWorldTransform(t);
         b.body->activate(true);
-        dynamics.updateSingleAabb(b.body.get());
+        if (!stepping) dynamics.updateSingleAabb(b.body.get());
     }
 
     void Prepare(bool step) {
+        // A step refreshes the bounds of everything awake itself; queries need them now.
+        stepping = step;
         for (size_t i = 0; i < colliders.size(); ++i) {
             ColliderSlot& s = *colliders[i];
             Collider& c = *s.collider;

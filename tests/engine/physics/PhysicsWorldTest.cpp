@@ -39,13 +39,17 @@ TEST_P(BoxOnTerrain, ComesToRestOnTheSurface) {
     float surface = c.origin.y + terrain.HeightAt(local.x, local.z) * c.scale;
     auto& box = Crate(w, "Box", {above.x, surface + 1.5f, above.z});
 
-    Step(w, 200);
+    Step(w, 150);
+    Vec3 settled = box.Position();
+    Step(w, 100);
 
     auto& rb = *box.Get<Rigidbody>();
     EXPECT_LT(rb.Velocity().Length(), 0.05f);
+    EXPECT_LT(Distance(box.Position(), settled), 0.01f);  // no creeping once down
     EXPECT_NEAR(box.Position().y, surface + 0.5f, 0.05f);
-    EXPECT_NEAR(box.Position().x, above.x, 0.4f);
-    EXPECT_NEAR(box.Position().z, above.z, 0.4f);
+    // Landing on a slope may skid it a little.
+    EXPECT_NEAR(box.Position().x, above.x, 0.6f);
+    EXPECT_NEAR(box.Position().z, above.z, 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terrains, BoxOnTerrain,
