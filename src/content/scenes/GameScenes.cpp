@@ -1,0 +1,206 @@
+// "GameScene", "LevelMode" and the placeholder "Menu".
+#include "content/scenes/GameScenes.h"
+
+#include <array>
+#include <string>
+
+#include "content/player/PlayerContent.h"
+#include "content/scenes/TaskTemplates.h"
+#include "content/sound/SoundKit.h"
+#include "content/wildlife/WildlifeContent.h"
+#include "content/world/Landscape.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/modes/GenerateTasks.h"
+#include "game/modes/LevelModeTarget.h"
+#include "game/modes/LvFinal.h"
+#include "game/player/Battle.h"
+#include "game/wildlife/RandomSpawn.h"
+#include "platform/Preferences.h"
+
+namespace prowl {
+namespace {
+
+const Color Panel{0.08f, 0.1f, 0.09f, 0.85f};
+const Color Accent = Color::Rgb(236, 170, 60);
+
+GameObject& Element(Scene& s, std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject& o = s.Spawn(std::move(name), &parent);
+    o.Add<RectTransform>([&](RectTransform& r) {
+        r.anchorMin = r.anchorMax = anchor;
+        r.sizeDelta = size;
+    }).SetAnchoredPosition(position);
+    return o;
+}
+
+Text& Label(GameObject& o, std::string text, int size, Color color = Color::White()) {
+    return o.Add<Text>([&](Text& t) {
+        t.text = std::move(text);
+        t.fontSize = size;
+        t.alignment = TextAlign::MiddleCenter;
+        t.color = color;
+        t.raycastTarget = false;
+    });
+}
+
+Image& Picture(GameObject& o, const char* kind, Color color) {
+    return o.Add<Image>([&](Image& i) {
+        i.sprite = Sprite::Generated(kind, kind, 64, 64);
+        i.color = color;
+    });
+}
+
+GameObject& CaptionButton(Scene& s, std::string name, GameObject& parent, Vec2 position, Vec2 size, std::string caption) {
+    GameObject& o = Element(s, std::move(name), parent, {0.5f, 0.5f}, position, size);
+    Picture(o, "rounded", Accent);
+    o.Add<Button>();
+    GameObject& text = Element(s, "Caption", o, {0.5f, 0.5f}, {0, 0}, size);
+    Label(text, std::move(caption), 28);
+    return o;
+}
+
+GameObject& ScreenCanvas(Scene& s, std::string name, int order) {
+    GameObject& canvas = s.Spawn(std::move(name));
+    canvas.Add<Canvas>([&](Canvas& c) { c.sortingOrder = order; });
+    canvas.Add<RectTransform>().StretchToParent();
+    return canvas;
+}
+
+// The bite: the predator's mouth carries Battle and the source its cries play on.
+void ArmTheBite(GameObject& predator) {
+    GameObject* mouth = predator.FindChild("Mouth");
+    if (!mouth) {
+        Debug::Warn("GameScene: the predator has no Mouth; it cannot bite");
+        return;
+    }
+    const SoundKit& kit = WildSounds();
+    mouth->Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
+    mouth->Add<Battle>([&](Battle& b) {
+        b.bear = kit.Get("cry_bear");
+        b.pig = kit.Get("cry_pig");
+        b.wolf = kit.Get("cry_wolf");
+        b.goat = kit.Get("cry_goat");
+        b.bull = kit.Get("cry_bull");
+        b.dear = kit.Get("cry_deer");
+    });
+}
+
+void BuildGameScene(Scene& s) {
+    BuildWildWorld(s);
+    // Tasks show on the left under the stat bars, beneath the HUD's panels.
+    GameObject& canvas = ScreenCanvas(s, "TaskCanvas", 9);
+    GameObject& anchor = Element(s, "sonPos", canvas, {0, 1}, {170, -215}, {280, 92});
+    s.Spawn("TaskGenerator").Add<GenerateTasks>([&](GenerateTasks& g) { g.sonPos = anchor; });
+}
+
+void BuildLevelMode(Scene& s) {
+    BuildWildWorld(s);
+    GameObject& manager = s.Spawn("LevelManager");
+    LvFinal& final = manager.Add<LvFinal>();
+    manager.Add<LevelModeTarget>();
+
+    GameObject& line = ScreenCanvas(s, "ObjectiveCanvas", 9);
+    GameObject& notice = Element(s, "taskNotice", line, {0.5f, 1}, {0, -80}, {640, 40});
+    Label(notice, "", 30, Accent);
+
+    // The result panel sits over everything, the HUD's own panels included.
+    GameObject& top = ScreenCanvas(s, "ResultCanvas", 20);
+    GameObject& panel = Element(s, "MissionState", top, {0.5f, 0.5f}, {0, 0}, {560, 360});
+    Picture(panel, "rounded", Panel);
+    panel.SetLocalScale(0.0f);
+    GameObject& ok = Element(s, "taskStateTextOk", panel, {0.5f, 0.5f}, {0, 120}, {500, 60});
+    Label(ok, "任务完成！", 44, Color::Rgb(130, 230, 120));
+    ok.SetLocalScale(0.0f);
+    GameObject& fail = Element(s, "taskStateTextFail", panel, {0.5f, 0.5f}, {0, 120}, {500, 60});
+    Label(fail, "任务失败", 44, Color::Rgb(240, 90, 80));
+    fail.SetLocalScale(0.0f);
+    GameObject& reward = Element(s, "taskOverGetText", panel, {0.5f, 0.5f}, {0, 40}, {500, 50});
+    Label(reward, "+" + std::to_string(LevelModeTarget::Reward) + " 金币", 34, Accent);
+    CaptionButton(s, "restartLvModeBt", panel, {-130, -100}, {220, 70}, "再来一次").Get<Button>()->BindOperation(final, "Restart");
+    CaptionButton(s, "backLvModeMenu", panel, {130, -100}, {220, 70}, "返回菜单").Get<Button>()->BindOperation(final, "BackToMenu");
+}
+
+void BuildMenu(Scene& s) {
+    GameObject& cam = s.Spawn("Main Camera");
+    cam.SetTag(Camera::MainTag);
+    cam.Add<Camera>([](Camera& c) { c.clearColor = Color::Rgb(28, 42, 36); });
+    GameObject& canvas = ScreenCanvas(s, "MenuCanvas", 0);
+    Label(Element(s, "Title", canvas, {0.5f, 1}, {0, -90}, {800, 80}), "Prowl", 64, Accent);
+
+    World& w = s.GetWorld();
+    CaptionButton(s, "PlayBt", canvas, {0, 140}, {360, 80}, "自由模式").Get<Button>()->AddListener([&w] {
+        w.Scenes().LoadScene("GameScene");
+    });
+    struct LevelButton {
+        const char* value;
+        const char* caption;
+    };
+    const std::array<LevelButton, 6> levels{{{"kpig", "关卡：猪"}, {"kbear", "关卡：熊"}, {"kdear", "关卡：鹿"},
+                                             {"kbull", "关卡：牛"}, {"kgoat", "关卡：山羊"}, {"kwolf", "关卡：狼"}}};
+    for (size_t i = 0; i < levels.size(); ++i) {
+        float x = (static_cast<float>(i % 3) - 1) * 260;
+        float y = -static_cast<float>(i / 3) * 100;
+        std::string value = levels[i].value;
+        CaptionButton(s, value, canvas, {x, y}, {240, 76}, levels[i].caption).Get<Button>()->AddListener([&w, value] {
+            Prefs::SetString("LevelName", value);
+            w.Scenes().LoadScene("LevelMode");
+        });
+    }
+}
+
+void PrepareWorld(LoadProgress& p) {
+    GameLandscape();
+    p.Set(0.5f);
+    PreparePlayerContent();
+    p.Set(0.7f);
+    PrepareWildlife();
+    p.Set(1);
+}
+
+}  // namespace
+
+WildWorldRig BuildWildWorld(Scene& s) {
+    const LandscapeArt& land = GameLandscape();
+    SpawnLandscape(s, land);
+    std::array<GameObject*, 3> starts{};
+    for (size_t i = 0; i < starts.size(); ++i) {
+        starts[i] = &s.Spawn("StartPos" + std::to_string(i + 1));
+        starts[i]->SetPosition(land.spawnPoints[i]);
+    }
+    PlayerRig player = PlacePlayer(s, starts);
+    ArmTheBite(*player.predator);
+
+    WildWorldRig rig;
+    rig.predator = player.predator;
+    rig.hud = player.hud;
+    rig.gameManager = player.gameManager;
+    rig.spawner = &s.Spawn("AnimalSpawner");
+    rig.spawner->Add<RandomSpawn>([](RandomSpawn& r) {
+        r.bear = WildTemplateName(WildKind::Bear);
+        r.pig = WildTemplateName(WildKind::Pig);
+        r.wolf = WildTemplateName(WildKind::Wolf);
+        r.goat = WildTemplateName(WildKind::Goat);
+        r.bull = WildTemplateName(WildKind::Bull);
+        r.dear = WildTemplateName(WildKind::Deer);
+    });
+    return rig;
+}
+
+void RegisterGameScenes() {
+    RegisterTaskTemplates();
+    SceneManager::Register({"GameScene", BuildGameScene, PrepareWorld});
+    SceneManager::Register({"LevelMode", BuildLevelMode, PrepareWorld});
+    SceneManager::Register({"Menu", BuildMenu, {}});
+}
+
+}  // namespace prowl

@@ -1,0 +1,193 @@
+// The wildlife's templates, state machines and hit effect.
+#include "content/wildlife/WildlifeContent.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+
+#include "content/ModelObjects.h"
+#include "content/art/Animals.h"
+#include "content/sound/SoundKit.h"
+#include "content/world/AnimalArt.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/player/Hit.h"
+#include "game/player/HitMove.h"
+#include "game/wildlife/AnimalDieLogic.h"
+#include "game/wildlife/CarcassDetector.h"
+
+namespace prowl {
+namespace {
+
+constexpr std::array<WildKind, 6> Kinds{WildKind::Deer, WildKind::Pig,  WildKind::Goat,
+                                        WildKind::Bull, WildKind::Wolf, WildKind::Bear};
+
+AnimalKind ArtKind(WildKind kind) {
+    switch (kind) {
+        case WildKind::Deer: return AnimalKind::Deer;
+        case WildKind::Pig: return AnimalKind::Pig;
+        case WildKind::Goat: return AnimalKind::Goat;
+        case WildKind::Bull: return AnimalKind::Bull;
+        case WildKind::Wolf: return AnimalKind::Wolf;
+        case WildKind::Bear: return AnimalKind::Bear;
+    }
+    return AnimalKind::Deer;
+}
+
+/// What every animal of a kind shares: its state machine and the size of its body.
+struct KindArt {
+    std::shared_ptr<const AnimatorController> controller;
+    Vec3 boxSize;
+    Vec3 boxCenter;
+    float mass = 1;
+};
+
+std::shared_ptr<const AnimatorController> BuildController(WildKind kind, const AnimalArt& art) {
+    const AnimalTraits& traits = TraitsOf(kind);
+    std::string attackFlag(traits.attackFlag);
+    bool runs = kind == WildKind::Deer;
+    auto c = std::make_shared<AnimatorController>();
+    c->AddBool(attackFlag);
+    c->AddBool("walk");
+    if (runs) c->AddBool("run");
+    c->AddTrigger("die");
+    AnimatorLayer& base = c->AddLayer("Base");
+    base.AddState("idle", art.Clip("idle"));
+    base.AddState("walk", art.Clip("walk"));
+    if (runs) base.AddState("run", art.Clip("run"));
+    // The attack loops for as long as the flag holds, so every tick of the bite clock in
+    // that time finds the animal in "attack".
+    auto attack = std::make_shared<AnimationClip>(*art.Clip("attack"));
+    attack->loop = true;
+    base.AddState("attack", attack);
+    base.AddState("die", art.Clip("die"));
+
+    base.AddAnyStateTransition("die").WhenTrigger("die").Blend(0.15f);
+    for (const char* from : {"idle", "walk", "run"}) {
+        if (!runs && std::string_view(from) == "run") continue;
+        base.AddTransition(from, "attack").When(attackFlag, true).Blend(0.1f);
+    }
+    base.AddTransition("attack", "idle").When(attackFlag, false).Blend(0.2f);
+    if (runs) {
+        base.AddTransition("idle", "run").When("run", true).Blend(0.15f);
+        base.AddTransition("walk", "run").When("run", true).Blend(0.15f);
+        base.AddTransition("run", "idle").When("run", false).Blend(0.2f);
+    }
+    base.AddTransition("idle", "walk").When("walk", true).Blend(0.2f);
+    base.AddTransition("walk", "idle").When("walk", false).Blend(0.2f);
+    return c;
+}
+
+const KindArt& ArtOf(WildKind kind) {
+    static std::array<std::once_flag, Kinds.size()> once;
+    static std::array<KindArt, Kinds.size()> arts;
+    size_t i = static_cast<size_t>(kind);
+    std::call_once(once[i], [&] {
+        const AnimalArt& art = AnimalArtFor(ArtKind(kind));
+        KindArt& k = arts[i];
+        k.controller = BuildController(kind, art);
+        Bounds b = FlattenModel(art.model).ComputeBounds();
+        // A little shorter than the outline, which takes in the tail; at least 0.6 m wide so
+        // slim kinds are not missed by a bite from the side.
+        k.boxSize = {std::max(b.Size().x, 0.6f), b.Size().y, b.Size().z * 0.9f};
+        k.boxCenter = b.Center();
+        float volume = k.boxSize.x * k.boxSize.y * k.boxSize.z;
+        k.mass = 400 * volume;
+    });
+    return arts[i];
+}
+
+template <typename Kind, typename Detector>
+void BuildAnimal(GameObject& root, WildKind kind) {
+    const KindArt& art = ArtOf(kind);
+    root.SetTag(std::string(TraitsOf(kind).tag));
+    SpawnModel(AnimalArtFor(ArtKind(kind)).model, root);
+    root.Add<Kind>();
+    root.Add<Animator>([&](Animator& a) { a.controller = art.controller; });
+    root.Add<BoxCollider>([&](BoxCollider& box) {
+        box.size = art.boxSize;
+        box.center = art.boxCenter;
+    });
+    root.Add<Rigidbody>([&](Rigidbody& body) {
+        body.mass = art.mass;
+        body.useGravity = true;
+        body.freezeRotation = true;
+    });
+    root.Add<HitMove>([](HitMove& h) { h.hitPref = HitEffectTemplate; });
+    root.Add<AnimalDieLogic>();
+    GameObject& detector = root.GetWorld().Spawn("Detector", &root);
+    detector.Add<BoxCollider>([&](BoxCollider& box) {
+        box.isTrigger = true;
+        box.size = art.boxSize + Vec3{3, 1, 3};
+        box.center = art.boxCenter;
+    });
+    detector.Add<Detector>();
+}
+
+void BuildHitEffect(GameObject& root) {
+    root.SetLocalPosition({0, 1, 0});
+    root.Add<ParticleEmitter>([](ParticleEmitter& e) {
+        e.rate = 120;
+        e.lifetime = 0.35f;
+        e.speed = 2.5f;
+        e.spread = 70;
+        e.gravity = 6;
+        e.size = 0.12f;
+        e.endSize = 0.04f;
+        e.startColor = Color::Rgb(200, 20, 20);
+        e.endColor = Color{0.5f, 0.02f, 0.02f, 0};
+        e.maxParticles = 80;
+    });
+    root.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
+    root.Add<Hit>([](Hit& h) {
+        h.haveSound = true;
+        h.spawnSound = WildSounds().Get("hit");
+    });
+    // The effect removes itself once its spray and sound are over.
+    root.GetWorld().Destroy(root, 0.6f);
+}
+
+}  // namespace
+
+const char* WildTemplateName(WildKind kind) {
+    switch (kind) {
+        case WildKind::Deer: return "dear";
+        case WildKind::Pig: return "pig";
+        case WildKind::Goat: return "goat";
+        case WildKind::Bull: return "bull";
+        case WildKind::Wolf: return "wolf";
+        case WildKind::Bear: return "bear";
+    }
+    return "";
+}
+
+std::shared_ptr<const AnimatorController> WildController(WildKind kind) { return ArtOf(kind).controller; }
+
+const SoundKit& WildSounds() {
+    static const SoundKit kit;
+    return kit;
+}
+
+void PrepareWildlife() {
+    for (WildKind kind : Kinds) ArtOf(kind);
+    WildSounds();
+}
+
+void RegisterWildlifeContent() {
+    Templates::Register({WildTemplateName(WildKind::Deer), [](GameObject& o) { BuildAnimal<Dear, DectDear>(o, WildKind::Deer); }});
+    Templates::Register({WildTemplateName(WildKind::Pig), [](GameObject& o) { BuildAnimal<Pig, DetPig>(o, WildKind::Pig); }});
+    Templates::Register({WildTemplateName(WildKind::Goat), [](GameObject& o) { BuildAnimal<Goat, DectGoat>(o, WildKind::Goat); }});
+    Templates::Register({WildTemplateName(WildKind::Bull), [](GameObject& o) { BuildAnimal<Bull, DectBull>(o, WildKind::Bull); }});
+    Templates::Register({WildTemplateName(WildKind::Wolf), [](GameObject& o) { BuildAnimal<Wolf, DectWolf>(o, WildKind::Wolf); }});
+    Templates::Register({WildTemplateName(WildKind::Bear), [](GameObject& o) { BuildAnimal<AnimalHP, Detect>(o, WildKind::Bear); }});
+    Templates::Register({HitEffectTemplate, BuildHitEffect});
+}
+
+}  // namespace prowl
