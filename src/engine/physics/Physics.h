@@ -26,10 +26,10 @@ struct RaycastHit {
     float distance = 0;               ///< from the ray's origin, metres
 };
 
-/// Calls on the current world's PhysicsWorld. Queries see every collider at its current
-/// placement as of the frame's first query (placements changed later in the same frame are
-/// seen after the next physics step or SyncTransforms()). A volume that contains a ray's
-/// origin is not hit by that ray.
+/// Calls on the current world's PhysicsWorld. The first query of a frame, and the first after
+/// each physics step or after colliders were enabled or disabled, brings every collider to
+/// its object's placement; placements changed after that in the same frame are seen after
+/// SyncTransforms() or the next step. A volume that contains a ray's origin is not hit by it.
 class Physics {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();

@@ -146,6 +146,7 @@ struct ColliderSlot {
     bool moving = false;
     int ownerTag = 0;              // the body (rigid body or controller) it belongs to, or 0
     Rigidbody* attached = nullptr;
+    uint64_t pairedInReport = ~0ull;  // the last report that found it in a pair
 };
 
 /// The physics world's record of one enabled rigid body.
@@ -504,6 +505,7 @@ struct PhysicsWorld::Impl {
     double syncedStepTime = -1;
 
     std::vector<Pair> active, current;
+    uint64_t reports = 0;  // reports made so far
     std::vector<Event> events;
     std::vector<std::array<Collision, 2>> collisions;
     std::vector<PendingExit> pendingExits, deliveringExits;
@@ -877,9 +879,15 @@ struct PhysicsWorld::Impl {
             }
             // A body that fell asleep in this step still moved during it.
             if (!b.body->isActive() && !b.wasActive) continue;
-            Pose obj = Compose(ToPose(b.body->getWorldTransform()), Inverse(b.principal));
-            b.object->SetPosition(obj.position);
-            b.object->SetRotation(obj.rotation);
+            if (b.freeze) {
+                // Nothing turns the body: only its position changed.
+                Vec3 origin = ToVec(b.body->getWorldTransform().getOrigin());
+                b.object->SetPosition(origin - b.object->Rotation() * b.principal.position);
+            } else {
+                Pose obj = Compose(ToPose(b.body->getWorldTransform()), Inverse(b.principal));
+                b.object->SetPosition(obj.position);
+                b.object->SetRotation(obj.rotation);
+            }
             b.signature = ChainSignature(b.object, nullptr);
             st.velocity = ToVec(b.body->getLinearVelocity());
             st.angularVelocity = ToVec(b.body->getAngularVelocity());
@@ -893,6 +901,7 @@ struct PhysicsWorld::Impl {
 
     /// Ends every pair the slot is in; trigger pairs owe both sides an exit at the next report.
     void EndPairs(ColliderSlot& s) {
+        if (s.pairedInReport != reports) return;  // in no pair: spares a scan per collider on unload
         for (const Pair& p : active) {
             if (p.slotA != &s && p.slotB != &s) continue;
             if (p.trigger)
@@ -1015,6 +1024,8 @@ struct PhysicsWorld::Impl {
             }
         }
         active.swap(current);
+        ++reports;
+        for (const Pair& p : active) p.slotA->pairedInReport = p.slotB->pairedInReport = reports;
     }
 
     void Send(EventKind kind, Collider& self, Collider& other, const Collision* collision) {

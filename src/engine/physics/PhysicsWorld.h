@@ -34,9 +34,13 @@ struct SweepHit {
 /// ancestor. A trigger pair ends with an exit to both sides when either collider is disabled,
 /// deactivated, destroyed or switched to solid; a destroyed side is seen by the other side
 /// through a stand-in collider on a detached object carrying its name, tag, last placement
-/// and trigger flag, valid during that call only. Volumes of one body (a rigid body or a
-/// character controller with everything under it) never touch each other; two volumes that
-/// never move (static, or moved only by code) do not report to each other.
+/// and trigger flag, valid during that call only.
+/// Which pairs meet: a dynamic body meets everything; a trigger meets every body, character
+/// controller and volume moved by code, and a trigger that moves also meets static volumes;
+/// solid volumes that are only moved by code (kinematic bodies, controllers, moved statics)
+/// block bodies but do not meet each other or static volumes. Terrain meets dynamic bodies
+/// only, so triggers near the ground do not report it every step. Volumes of one body (a
+/// rigid body or a character controller with everything under it) never meet each other.
 class PhysicsWorld : public WorldService {
 public:
     explicit PhysicsWorld(World& world);

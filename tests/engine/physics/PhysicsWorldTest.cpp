@@ -16,11 +16,12 @@ struct TerrainCase {
     float cellSize;
     float slope;     // height gained per metre along x
     float scale;     // uniform scale of the terrain object
+    bool ball;       // a ball of radius 0.5 instead of a unit box
 };
 
-class BoxOnTerrain : public testing::TestWithParam<TerrainCase> {};
+class BodyOnTerrain : public testing::TestWithParam<TerrainCase> {};
 
-TEST_P(BoxOnTerrain, ComesToRestOnTheSurface) {
+TEST_P(BodyOnTerrain, ComesToRestOnTheSurface) {
     const TerrainCase& c = GetParam();
     World w;
     auto& ground = w.Spawn("Ground");
@@ -37,7 +38,12 @@ TEST_P(BoxOnTerrain, ComesToRestOnTheSurface) {
     Vec3 local{10.3f, 0, 12.7f};
     Vec3 above = c.origin + local * c.scale;
     float surface = c.origin.y + terrain.HeightAt(local.x, local.z) * c.scale;
-    auto& box = Crate(w, "Box", {above.x, surface + 1.5f, above.z});
+    auto& box = w.Spawn("Body");
+    box.SetPosition({above.x, surface + 1.5f, above.z});
+    if (c.ball) box.Add<SphereCollider>();
+    else box.Add<BoxCollider>();
+    box.Add<Rigidbody>();
+    auto& log = box.Add<ContactLog>();
 
     Step(w, 150);
     Vec3 settled = box.Position();
@@ -50,12 +56,14 @@ TEST_P(BoxOnTerrain, ComesToRestOnTheSurface) {
     // Landing on a slope may skid it a little.
     EXPECT_NEAR(box.Position().x, above.x, 0.6f);
     EXPECT_NEAR(box.Position().z, above.z, 0.6f);
+    EXPECT_EQ(log.Count("hit Ground"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terrains, BoxOnTerrain,
-                         testing::Values(TerrainCase{"FlatAtOrigin", {0, 0, 0}, 1, 0, 1},
-                                         TerrainCase{"SlopedAndMoved", {-40, 5, 20}, 2, 0.05f, 1},
-                                         TerrainCase{"Scaled", {3, -2, 1}, 1, 0.03f, 2}),
+INSTANTIATE_TEST_SUITE_P(Terrains, BodyOnTerrain,
+                         testing::Values(TerrainCase{"BoxFlatAtOrigin", {0, 0, 0}, 1, 0, 1, false},
+                                         TerrainCase{"BoxSlopedAndMoved", {-40, 5, 20}, 2, 0.05f, 1, false},
+                                         TerrainCase{"BoxScaled", {3, -2, 1}, 1, 0.03f, 2, false},
+                                         TerrainCase{"BallScaled", {3, -2, 1}, 0.5f, 0, 2, true}),
                          CaseName());
 
 // A 2 m trigger cube at the origin, and a crate drifting through it along x at 2 m/s.
@@ -243,6 +251,30 @@ TEST(PhysicsWorld, ReportsGoToTheColliderObjectUnderABodyOnItsParent) {
     EXPECT_EQ(animalLog.entries.size(), 0u);
     EXPECT_NEAR(hull.Position().y, 0.5f, 0.05f);  // the body carried its child down
     EXPECT_NEAR(animal.Position().y, 0.0f, 0.05f);
+}
+
+TEST(PhysicsWorld, TerrainTakesNoPartInTriggerReports) {
+    World w;
+    auto& ground = w.Spawn("Ground");
+    ground.SetPosition({-10, 0, -10});
+    ground.Add<TerrainCollider>([](TerrainCollider& t) { t.SetHeights(21, 21, 1, std::vector<float>(21 * 21, 0.0f)); });
+    auto& water = w.Spawn("wc1");
+    water.Add<BoxCollider>([](BoxCollider& b) {
+        b.size = {4, 1, 4};
+        b.isTrigger = true;
+    });
+    auto& waterLog = water.Add<ContactLog>();
+    auto& walker = Crate(w, "Walker", {0, 3, 0});
+    auto& sensor = w.Spawn("Sensor", &walker);
+    sensor.Add<SphereCollider>([](SphereCollider& c) { c.isTrigger = true; });
+    auto& sensorLog = sensor.Add<ContactLog>();
+    Step(w, 100);
+
+    EXPECT_EQ(waterLog.Count("enter Walker"), 1);
+    EXPECT_EQ(waterLog.Count("enter Sensor"), 1);
+    EXPECT_EQ(waterLog.Count("enter Ground"), 0);
+    EXPECT_EQ(sensorLog.Count("enter Ground"), 0);
+    EXPECT_EQ(sensorLog.Count("enter wc1"), 1);
 }
 
 TEST(PhysicsWorld, VolumesOfOneBodyDoNotReportEachOther) {
