@@ -83,6 +83,8 @@ TEST_P(ItemsPayout, ADeadRunPaysTheTruncatedSinglePrecisionFormula) {
     Prefs::SetInt("GameCredits", 100);
     s.StartAt(c.level, 3);
     s.move.isFirstDie = true;
+    // The label has to outlive the switch to "GameScene" that ends this frame.
+    DontDestroyOnLoad(s.credit.Object());
     s.items.ReStart();
     s.Frames(1);
     EXPECT_EQ(Prefs::GetInt("GameCredits"), 100 + c.gold);
@@ -137,8 +139,9 @@ TEST_P(ItemsAlive, LeavingAliveKeepsLevelAndPaysNothing) {
         s.move.UseFHB();
     }
     s.items.ReStart();
-    s.Frames(1);
     EXPECT_FALSE(s.move.isDie);
+    DontDestroyOnLoad(s.credit.Object());  // read after the switch that ends the frame
+    s.Frames(1);
     EXPECT_EQ(Prefs::GetInt("GameCredits"), 0);
     EXPECT_EQ(Prefs::GetInt("PlayerLevel"), 7);
     EXPECT_EQ(Prefs::GetInt("PlayerExp"), 9);
