@@ -15,6 +15,7 @@ constexpr float Skin = 0.01f;       // gap kept between the capsule and what it 
 constexpr int SlideIterations = 4;  // corners need two; more only polishes
 constexpr float CeilingY = -0.5f;   // normals pointing further down than this are ceilings
 constexpr float LedgeReach = 0.02f; // how far past an edge contact the surface is probed
+constexpr float LedgeProbe = 0.1f;  // from how high above the contact (clear of convex margins)
 }  // namespace
 
 Vec3 CharacterController::WorldCenter() const {
@@ -58,9 +59,9 @@ bool CharacterController::StandsOnLedge(PhysicsWorld& physics, Vec3 pos, const S
     // there (a step's top) means standing; the same slope there means a slope.
     Vec3 outward{ground.point.x - pos.x, 0, ground.point.z - pos.z};
     if (outward.LengthSquared() < 1e-8f) return false;
-    Vec3 probeFrom = ground.point + outward.Normalized() * LedgeReach + Vec3::Up() * LedgeReach;
+    Vec3 probeFrom = ground.point + outward.Normalized() * LedgeReach + Vec3::Up() * LedgeProbe;
     SweepHit below;
-    return physics.ProbeBelowController(*this, probeFrom, 3 * LedgeReach, below) &&
+    return physics.ProbeBelowController(*this, probeFrom, 2 * LedgeProbe, below) &&
            below.normal.y >= std::cos(slopeLimit * Deg2Rad);
 }
 

@@ -35,7 +35,9 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     /// The nearest solid collider along the ray within `maxDistance`. Triggers are skipped
-    /// unless asked for: a ground probe should not stand on a water volume.
+    /// unless asked for: a ground probe should not stand on a water volume. A surface the
+    /// origin lies on (or up to 5 cm behind it) is hit at distance 0, so a probe from the
+    /// feet of an object standing on the ground finds the ground.
     static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = Infinity, RaycastHit* hit = nullptr,
                         QueryTriggers triggers = QueryTriggers::Ignore);
     /// Every collider that overlaps the sphere, triggers included unless told otherwise, in

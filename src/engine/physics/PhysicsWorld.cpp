@@ -58,6 +58,7 @@ enum ObjectKind : int { KindCollider = 1, KindBody = 2 };
 constexpr float MinimumMass = 1e-4f;
 constexpr float MinimumExtent = 1e-3f;
 constexpr float FarRay = 1e6f;
+constexpr float RayBackOff = 0.05f;  // metres behind a ray's origin that still count as touching it (the convex margin)
 
 btVector3 Bt(Vec3 v) { return {v.x, v.y, v.z}; }
 btQuaternion Bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
@@ -1112,14 +1113,16 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     m.PrepareForQuery();
     Vec3 dir = direction / length;
     float reach = std::min(maxDistance, FarRay);
-    btVector3 from = Bt(origin), to = Bt(origin + dir * reach);
+    // Bullet misses a surface the ray starts exactly on; starting a little behind the origin
+    // lets a probe from an object standing on the ground find it (at distance 0).
+    btVector3 from = Bt(origin - dir * RayBackOff), to = Bt(origin + dir * reach);
     RayCallback cb(triggers);
     m.dynamics.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     ColliderSlot* s = SlotOf(cb.m_collisionObject, cb.part);
     if (!s) return false;
     if (hit) {
-        float distance = static_cast<float>(cb.m_closestHitFraction) * reach;
+        float distance = std::max(0.0f, static_cast<float>(cb.m_closestHitFraction) * (reach + RayBackOff) - RayBackOff);
         *hit = {s->collider, s->object, s->attached, origin + dir * distance, ToVec(cb.normal.normalized()), distance};
     }
     return true;

@@ -58,7 +58,10 @@ TEST_P(GroundRay, HalfMetreDownHitsOnlyWhenCloseEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, GroundRay,
-                         testing::Values(RayCase{"TerrainNear", Ground::Terrain, 0.4f, true},
+                         testing::Values(RayCase{"TerrainTouching", Ground::Terrain, 0.0f, true},
+                                         RayCase{"BoxTouching", Ground::Box, 0.0f, true},
+                                         RayCase{"MeshTouching", Ground::Mesh, 0.0f, true},
+                                         RayCase{"TerrainNear", Ground::Terrain, 0.4f, true},
                                          RayCase{"TerrainFar", Ground::Terrain, 0.6f, false},
                                          RayCase{"BoxNear", Ground::Box, 0.4f, true},
                                          RayCase{"BoxFar", Ground::Box, 0.6f, false},
