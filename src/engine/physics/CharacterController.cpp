@@ -18,6 +18,12 @@ constexpr float LedgeReach = 0.02f; // how far past an edge contact the surface 
 constexpr float LedgeProbe = 0.1f;  // from how high above the contact (clear of convex margins)
 }  // namespace
 
+float CharacterController::CapsuleHalfHeight() const {
+    Vec3 s = Object().LossyScale();
+    float r = std::fabs(radius) * std::max(std::fabs(s.x), std::fabs(s.z));
+    return std::max(r, std::fabs(height) * std::fabs(s.y) * 0.5f);
+}
+
 Vec3 CharacterController::WorldCenter() const {
     const GameObject& o = Object();
     return o.Position() + o.Rotation() * Scale(o.LossyScale(), center);
@@ -53,10 +59,12 @@ Vec3 CharacterController::Slide(PhysicsWorld& physics, Vec3 pos, Vec3 motion, bo
     return pos;
 }
 
-bool CharacterController::StandsOnLedge(PhysicsWorld& physics, Vec3 pos, const SweepHit& ground) const {
+bool CharacterController::StandsOnLedge(PhysicsWorld& physics, Vec3 pos, const SweepHit& ground, float highest) const {
     // The rounded bottom resting on an edge reports a slanted normal. Just past the edge,
     // away from the capsule's axis, lies the surface actually touched: walkable ground
-    // there (a step's top) means standing; the same slope there means a slope.
+    // there (a step's top) means standing; the same slope there means a slope. Edges
+    // higher than a step are walls.
+    if (ground.point.y > highest) return false;
     Vec3 outward{ground.point.x - pos.x, 0, ground.point.z - pos.z};
     if (outward.LengthSquared() < 1e-8f) return false;
     Vec3 probeFrom = ground.point + outward.Normalized() * LedgeReach + Vec3::Up() * LedgeProbe;
@@ -100,7 +108,8 @@ uint8_t CharacterController::Move(Vec3 displacement) {
     if (physics->SweepController(*this, pos, pos - up * probe, ground)) {
         float down = std::clamp(ground.fraction * probe - Skin, 0.0f, drop);
         pos -= up * down;
-        if (ground.normal.y >= cosLimit || StandsOnLedge(*physics, pos, ground)) {
+        float highestLedge = start.y - CapsuleHalfHeight() + stepOffset + Skin;
+        if (ground.normal.y >= cosLimit || StandsOnLedge(*physics, pos, ground, highestLedge)) {
             flags |= CollidedBelow;
         } else {
             flags |= CollidedSides;

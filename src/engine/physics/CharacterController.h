@@ -55,7 +55,8 @@ private:
         Vec3 velocity;
     };
     Vec3 Slide(PhysicsWorld& physics, Vec3 from, Vec3 motion, bool walking, uint8_t& flags) const;
-    bool StandsOnLedge(PhysicsWorld& physics, Vec3 capsuleCenter, const SweepHit& ground) const;
+    bool StandsOnLedge(PhysicsWorld& physics, Vec3 capsuleCenter, const SweepHit& ground, float highest) const;
+    float CapsuleHalfHeight() const;
     State move_;
 };
 
