@@ -1,8 +1,11 @@
 // Registration of every scene and template.
 #include "content/Content.h"
 
+#include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
+#include "content/scenes/GameScenes.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/wildlife/WildlifeContent.h"
 #include "engine/SceneManager.h"
 
 namespace prowl {
@@ -10,6 +13,9 @@ namespace prowl {
 void RegisterContent() {
     RegisterSandbox();
     RegisterShowcase();
+    RegisterPlayerContent();
+    RegisterWildlifeContent();
+    RegisterGameScenes();
 }
 
 std::string DefaultStartScene() {
