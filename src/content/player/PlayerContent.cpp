@@ -25,14 +25,14 @@ void PreparePlayerContent() { PreparePredator(); }
 PlayerRig PlacePlayer(Scene& s, std::span<GameObject* const> startPoints) {
     PlayerRig rig;
     Vec3 start = startPoints.empty() ? Vec3{} : startPoints.front()->Position();
-    rig.predator = &s.Instantiate(*Templates::Load(PredatorTemplate), start);
+    rig.predator = &s.Instantiate({PredatorTemplate, BuildPredator}, start);
     Move& move = *rig.predator->Get<Move>();
     for (GameObject* point : startPoints) move.StartPos.push_back(point);
 
     rig.gameManager = &s.Spawn("GameManager");
     Items& items = rig.gameManager->Add<Items>();
 
-    rig.hud = &s.Instantiate(*Templates::Load(PlayerHudTemplate), {});
+    rig.hud = &s.Instantiate({PlayerHudTemplate, BuildPlayerHud}, {});
     ConnectPlayerHud(*rig.hud, move, items);
 
     rig.camera = &s.Spawn("Main Camera");

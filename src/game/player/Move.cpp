@@ -86,7 +86,7 @@ void Move::Update() {
     const bool runHeld = kit.ButtonHeld("runButton");
     AudioSource* feet = ad.Get();
 
-    if (IsGrounded() && vertical != 0) SetBool("Idle", true);
+    if (vertical != 0 && IsGrounded()) SetBool("Idle", true);
 
     if (steering && !runHeld && feet && !feet->IsPlaying()) {
         feet->PlayOneShot(walk);
