@@ -105,6 +105,11 @@ btScalar DampingOf(float drag) {
     return std::clamp(1 - keep, 0.0f, 1.0f);
 }
 
+// Body tags: rigid bodies and controllers count up from 1; hierarchies without a body are
+// named after their root, in a range of their own.
+constexpr int TagMask = 0x3fffffff;
+int RootTag(const GameObject& root) { return static_cast<int>(root.Serial() & TagMask) | (TagMask + 1); }
+
 bool IsConvex(ColliderShape::Kind k) {
     return k == ColliderShape::Kind::Box || k == ColliderShape::Kind::Sphere || k == ColliderShape::Kind::Capsule;
 }
@@ -145,7 +150,8 @@ struct ColliderSlot {
     std::unique_ptr<btRigidBody> own;
     int group = 0;
     bool moving = false;
-    int ownerTag = 0;              // the body (rigid body or controller) it belongs to, or 0
+    int ownerTag = 0;              // its body: rigid body, controller, else its hierarchy
+    GameObject* root = nullptr;
     Rigidbody* attached = nullptr;
     uint64_t pairedInReport = ~0ull;  // the last report that found it in a pair
 };
@@ -513,6 +519,11 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<GameObject>> standIns;
     std::vector<std::pair<uint64_t, Collider*>> overlapScratch;
 
+    int NewTag() {
+        nextTag = (nextTag & TagMask) ? nextTag : 1;
+        return nextTag++;
+    }
+
     // --- building ---------------------------------------------------------------------------
     void MarkSubtree(GameObject& root, const Rigidbody* leaving) {
         for (auto& c : root.Components()) {
@@ -647,12 +658,17 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
+        bool carried = s.ownerTag != 0;
+        // Volumes of a hierarchy that no body carries make one body too: a character's bite
+        // volume does not meet the character.
+        s.root = &s.object->Root();
+        if (!s.ownerTag) s.ownerTag = RootTag(*s.root);
         if (owner && !s.trigger && IsConvex(s.shape.kind)) {
             s.body = owner;
             owner->parts.push_back(&s);
             owner->dirty = true;
         } else {
-            AddStandalone(s, s.ownerTag != 0);
+            AddStandalone(s, carried);
         }
         s.signature = ChainSignature(s.object, nullptr);
         s.relativeSignature = s.body ? ChainSignature(s.object, s.body->object) : 0;
@@ -826,7 +842,7 @@ struct PhysicsWorld::Impl {
             uint64_t sig = ChainSignature(s.object, nullptr);
             if (sig == s.signature) continue;
             s.signature = sig;
-            if (s.object->Parent() != s.parent || !(s.object->LossyScale() == s.scale)) {
+            if (s.object->Parent() != s.parent || &s.object->Root() != s.root || !(s.object->LossyScale() == s.scale)) {
                 Unbuild(s);
                 Build(s);
                 continue;
@@ -1174,7 +1190,7 @@ void PhysicsWorld::Register(Collider& collider) {
     s->controller = dynamic_cast<CharacterController*>(&collider);
     s->object = &collider.Object();
     s->id = m.nextId++;
-    s->tag = m.nextTag++;
+    s->tag = m.NewTag();
     s->index = m.colliders.size();
     collider.slot_ = s.get();
     m.colliders.push_back(std::move(s));
@@ -1208,7 +1224,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     auto b = std::make_unique<BodySlot>();
     b->rigidbody = &body;
     b->object = &body.Object();
-    b->tag = m.nextTag++;
+    b->tag = m.NewTag();
     b->index = m.bodies.size();
     body.state_.slot = b.get();
     m.bodies.push_back(std::move(b));

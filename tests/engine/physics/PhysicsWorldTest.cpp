@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsTestKit.h"
 
@@ -287,10 +288,33 @@ TEST(PhysicsWorld, VolumesOfOneBodyDoNotReportEachOther) {
         c.isTrigger = true;
     });
     auto& sensorLog = sensor.Add<ContactLog>();
-    Step(w, 10);
+    // A character without a body: a capsule moved by code and its bite volume.
+    auto& hunter = w.Spawn("Hunter");
+    hunter.SetPosition({10, 0, 0});
+    hunter.Add<CapsuleCollider>();
+    auto& hunterLog = hunter.Add<ContactLog>();
+    auto& mouth = w.Spawn("Mouth", &hunter);
+    mouth.SetLocalPosition({0, 0, 0.4f});
+    mouth.Add<SphereCollider>([](SphereCollider& c) { c.isTrigger = true; });
+    auto& mouthLog = mouth.Add<ContactLog>();
+    for (int i = 0; i < 10; ++i) {
+        hunter.TranslateWorld({-0.1f, 0, 0});
+        Step(w);
+    }
 
     EXPECT_TRUE(animalLog.entries.empty());
     EXPECT_TRUE(sensorLog.entries.empty());
+    EXPECT_TRUE(hunterLog.entries.empty());
+    EXPECT_TRUE(mouthLog.entries.empty());
+
+    // Each meets the other's volumes all the same.
+    for (int i = 0; i < 85; ++i) {
+        hunter.TranslateWorld({-0.1f, 0, 0});
+        Step(w);
+    }
+    EXPECT_EQ(mouthLog.Count("enter Animal"), 1);
+    EXPECT_EQ(sensorLog.Count("enter Hunter"), 1);
+    EXPECT_EQ(animalLog.Count("hit Hunter"), 1);
 }
 
 struct MoveCase {
