@@ -39,8 +39,9 @@ struct SweepHit {
 /// controller and volume moved by code, and a trigger that moves also meets static volumes;
 /// solid volumes that are only moved by code (kinematic bodies, controllers, moved statics)
 /// block bodies but do not meet each other or static volumes. Terrain meets dynamic bodies
-/// only, so triggers near the ground do not report it every step. Volumes of one body (a
-/// rigid body or a character controller with everything under it) never meet each other.
+/// only, so triggers near the ground do not report it every step. Volumes of one body never
+/// meet each other: a rigid body or a character controller with everything under it, and
+/// any other hierarchy of volumes that no body carries.
 class PhysicsWorld : public WorldService {
 public:
     explicit PhysicsWorld(World& world);
