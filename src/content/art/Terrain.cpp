@@ -115,8 +115,9 @@ float Heightfield::HeightAt(float x, float z) const {
     int ix = std::min(static_cast<int>(gx), samplesX_ - 2), iz = std::min(static_cast<int>(gz), samplesZ_ - 2);
     float fx = gx - static_cast<float>(ix), fz = gz - static_cast<float>(iz);
     float h00 = Sample(ix, iz), h10 = Sample(ix + 1, iz), h01 = Sample(ix, iz + 1), h11 = Sample(ix + 1, iz + 1);
-    if (fz >= fx) return h00 + (h11 - h01) * fx + (h01 - h00) * fz;
-    return h00 + (h10 - h00) * fx + (h11 - h10) * fz;
+    // Cells split along the diagonal from (1, 0) to (0, 1), as the physics heightfield does.
+    if (fx + fz <= 1) return h00 + (h10 - h00) * fx + (h01 - h00) * fz;
+    return h11 + (h01 - h11) * (1 - fx) + (h10 - h11) * (1 - fz);
 }
 
 Vec3 Heightfield::NormalAt(float x, float z) const {
@@ -126,8 +127,9 @@ Vec3 Heightfield::NormalAt(float x, float z) const {
     int ix = std::min(static_cast<int>(gx), samplesX_ - 2), iz = std::min(static_cast<int>(gz), samplesZ_ - 2);
     float fx = gx - static_cast<float>(ix), fz = gz - static_cast<float>(iz);
     float h00 = Sample(ix, iz), h10 = Sample(ix + 1, iz), h01 = Sample(ix, iz + 1), h11 = Sample(ix + 1, iz + 1);
-    float dx = fz >= fx ? h11 - h01 : h10 - h00;
-    float dz = fz >= fx ? h01 - h00 : h11 - h10;
+    bool lower = fx + fz <= 1;
+    float dx = lower ? h10 - h00 : h11 - h01;
+    float dz = lower ? h01 - h00 : h11 - h10;
     return Vec3{-dx, cellSize_, -dz}.Normalized();
 }
 
@@ -147,8 +149,8 @@ Mesh BuildTerrainMesh(const Heightfield& field) {
         for (int ix = 0; ix + 1 < field.SamplesX(); ++ix) {
             Vec3 p00 = field.GridPoint(ix, iz), p10 = field.GridPoint(ix + 1, iz);
             Vec3 p01 = field.GridPoint(ix, iz + 1), p11 = field.GridPoint(ix + 1, iz + 1);
-            face(p00, p01, p11, ix * 2, iz);
-            face(p00, p11, p10, ix * 2 + 1, iz);
+            face(p00, p01, p10, ix * 2, iz);
+            face(p10, p01, p11, ix * 2 + 1, iz);
         }
     return builder.Build();
 }

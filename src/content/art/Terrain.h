@@ -32,7 +32,7 @@ struct Lake {
 
 /// Heights on a square grid centred on the world origin; samples row by row, x fastest.
 /// Between samples the surface is the two triangles per cell that BuildTerrainMesh draws,
-/// split along the diagonal from (ix, iz) to (ix + 1, iz + 1), so HeightAt is exactly
+/// split along the diagonal from (ix + 1, iz) to (ix, iz + 1), so HeightAt is exactly
 /// the drawn ground.
 class Heightfield {
 public:

@@ -56,7 +56,7 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
     struct Bar { const char* name; const char* icon; Color color; float fill; };
     const Bar bars[4] = {{"hp", "icon.heart", Color::Rgb(214, 64, 64), 0.9f},
                          {"hug", "icon.paw", Color::Rgb(222, 150, 60), 0.7f},
-                         {"thr", "icon.drop", Color::Rgb(70, 140, 230), 0.55f},
+                         {"thr", "icon.glow", Color::Rgb(70, 140, 230), 0.55f},
                          {"ep", "icon.run", Color::Rgb(240, 210, 70), 0.35f}};
     for (int i = 0; i < 4; ++i) {
         float y = -40.0f - i * 36.0f;
@@ -89,7 +89,10 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
     exp.Add<Slider>().SetValue(0.6f);
 
     GameObject& sky = Element(s, "SkyBt", canvas, {1, 0}, {-90, 70}, {120, 120});
-    sky.Add<Image>([](Image& im) { im.sprite = Sprite::Generated("circle", "circle", 64, 64); });
+    sky.Add<Image>([](Image& im) {
+        im.sprite = Sprite::Generated("circle", "circle", 64, 64);
+        im.color = Color{0.12f, 0.16f, 0.26f, 0.75f};
+    });
     Button& skyButton = sky.Add<Button>([](Button& b) {
         b.spriteState.pressedSprite = Sprite::Generated("ring", "ring", 64, 64);
     });

@@ -1,6 +1,7 @@
 // Building and placing the landscape.
 #include "content/world/Landscape.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -45,6 +46,21 @@ Vec3 PondSpot(const Heightfield& f) {
 
 bool IsSolid(PropKind k) { return k != PropKind::GrassTuft; }
 
+// The dry, gentle ground nearest the map's centre and well clear of the lake: where the
+// animals start. Rings outward from the centre until a spot qualifies.
+Vec3 DrySpot(const Heightfield& f) {
+    const Lake& lake = f.GetLake();
+    for (float r = 0; r < 300; r += 4)
+        for (int step = 0; step < 24; ++step) {
+            float a = step * (2 * Pi / 24);
+            float x = std::cos(a) * r, z = std::sin(a) * r;
+            if ((Vec2{x, z} - lake.centre).Length() < lake.radius + 30) continue;
+            if (f.HeightAt(x, z) < f.WaterLevel() + 2 || f.NormalAt(x, z).y < 0.97f) continue;
+            return {x, f.HeightAt(x, z), z};
+        }
+    return {0, f.HeightAt(0, 0), 0};
+}
+
 }  // namespace
 
 LandscapeArt::LandscapeArt(const TerrainSettings& settings) : field(settings) {
@@ -53,9 +69,11 @@ LandscapeArt::LandscapeArt(const TerrainSettings& settings) : field(settings) {
     float lakeSize = lake.radius * 2.2f;
     waters[0].centre = {lake.centre.x, lake.waterLevel, lake.centre.y};
     waters[0].size = {lakeSize, lakeSize};
+    waters[0].depth = settings.lakeDepth;
     Vec3 pond = PondSpot(field);
     waters[1].centre = {pond.x, pond.y + 0.4f, pond.z};
     waters[1].size = {24, 24};
+    waters[1].depth = 1;
     for (Water& w : waters)
         w.mesh = std::make_shared<const Mesh>(BuildWaterMesh({0, 0}, w.size, 0));
 
@@ -70,10 +88,13 @@ LandscapeArt::LandscapeArt(const TerrainSettings& settings) : field(settings) {
         }
         props[it->second].placements.push_back(p);
     }
-    // Spawn points in the clearing at the map's centre, on the ground.
-    const Vec2 spots[3] = {{0, 0}, {6, 4}, {-5, 6}};
-    for (int i = 0; i < 3; ++i)
-        spawnPoints[i] = {spots[i].x, field.HeightAt(spots[i].x, spots[i].y) + 0.05f, spots[i].y};
+    // Three spawn points close together on dry, gentle ground.
+    Vec3 dry = DrySpot(field);
+    const Vec2 offsets[3] = {{0, 0}, {4, 3}, {-3, 4}};
+    for (int i = 0; i < 3; ++i) {
+        float x = dry.x + offsets[i].x, z = dry.z + offsets[i].y;
+        spawnPoints[i] = {x, field.HeightAt(x, z) + 0.05f, z};
+    }
 }
 
 size_t LandscapeArt::PropCount() const {
@@ -112,11 +133,11 @@ GameObject& SpawnLandscape(Scene& s, const LandscapeArt& art) {
             ws.mesh = w.mesh;
             ws.size = w.size;
         });
-        // A volume reaching from below the surface to above an animal's back.
+        // A volume from the bed to above an animal's back, inside the shore line.
         water.Add<BoxCollider>([&](BoxCollider& box) {
             box.isTrigger = true;
-            box.size = {w.size.x * 0.8f, 3, w.size.y * 0.8f};
-            box.center = {0, 0.5f, 0};
+            box.size = {w.size.x * 0.6f, w.depth + 3, w.size.y * 0.6f};
+            box.center = {0, (3 - w.depth) * 0.5f, 0};
         });
     }
 

@@ -25,6 +25,7 @@ struct LandscapeArt {
     struct Water {
         Vec3 centre;   ///< at the water's surface
         Vec2 size;
+        float depth = 1;  ///< metres from the surface to the deepest bed
         std::shared_ptr<const Mesh> mesh;
     };
     Heightfield field;
