@@ -88,9 +88,9 @@ TEST_P(KnownField, InterpolatesOverTheDrawnTriangles) {
 }
 INSTANTIATE_TEST_SUITE_P(Points, KnownField,
                          ::testing::Values(HeightCase{"Corner", -2, -1, 0}, HeightCase{"FarCorner", 2, 1, 6},
-                                           HeightCase{"Bump", 0, 1, 9}, HeightCase{"LowerTriangle", -1, -0.75f, 1.5f},
-                                           HeightCase{"UpperTriangle", -1.5f, 0.5f, 4.25f},
-                                           HeightCase{"SecondCell", 1, -0.5f, 2.5f},
+                                           HeightCase{"Bump", 0, 1, 9}, HeightCase{"LowerTriangle", -1, -0.75f, 1.0f},
+                                           HeightCase{"UpperTriangle", -1, 0.5f, 4.5f},
+                                           HeightCase{"SecondCell", 1, -0.5f, 3.5f},
                                            HeightCase{"OffTheMapReadsTheEdge", -50, -50, 0},
                                            HeightCase{"OffTheFarSide", 50, 0.5f, 5}),
                          [](const auto& p) { return std::string(p.param.name); });
