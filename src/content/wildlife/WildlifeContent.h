@@ -28,8 +28,8 @@ void PrepareWildlife();
 
 /// Registers "dear", "pig", "goat", "bull", "wolf", "bear" and "hitEffect". Each animal: the
 /// model, the kind's behaviour and tag, an animator, a solid box and a rigid body with gravity
-/// (upright), HitMove, AnimalDieLogic, and a child "Detector" with a trigger box 1.5 m wider
-/// all round and the kind's carcass detector.
+/// (upright), HitMove, AnimalDieLogic, and a child "Detector" with a trigger box 1 m wider
+/// all round, clear of the ground, and the kind's carcass detector.
 void RegisterWildlifeContent();
 
 }  // namespace prowl

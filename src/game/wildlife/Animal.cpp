@@ -7,11 +7,13 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/Items.h"
 #include "game/player/Move.h"
 #include "game/player/StatBars.h"
+#include "game/wildlife/PlayerLookup.h"
 
 namespace prowl {
 
@@ -23,6 +25,7 @@ void Animal::Start() {
     if (GameObject* manager = Find("GameManager")) it = manager->Get<Items>();
     box_ = Object().Get<BoxCollider>();
     body_ = Object().Get<Rigidbody>();
+    lookup_ = &GetWorld().Service<PlayerLookup>();
 }
 
 void Animal::Update() {
@@ -30,31 +33,35 @@ void Animal::Update() {
     GameObject& self = Object();
 
     // 1. The player and the distance to it.
-    GameObject* target = FindWithTag("Player");
+    GameObject* target = lookup_->Player();
     player = target;
-    float distance = target ? Distance(self.Position(), target->Position()) : std::numeric_limits<float>::infinity();
+    Vec3 position = self.Position();
+    Vec3 targetPosition = target ? target->Position() : Vec3{};
+    float distance = target ? Distance(position, targetPosition) : std::numeric_limits<float>::infinity();
 
-    // 2–3. The kind's own step.
-    Flee(distance, dt);
+    // 2–3. The kind's own step (it may move the animal).
+    if (Flee(distance, dt)) position = self.Position();
 
     // 4. Biting only counts while the animation is in the state named "attack".
     Animator* animator = anm.Get();
-    isplayatk = animator && animator->CurrentStateName(0) == "attack";
+    isplayatk = animator && InAttackState(*animator);
 
     // 5. A player 5 units away or more calms the animal.
-    if (distance >= 5) SetFlag(AttackFlag, false);
+    if (distance >= 5) SetFlag(animator, AttackFlag, false);
 
-    // 6. Approach.
+    // 6. Approach: forward along its facing, then face the player.
     if (target && distance >= traits_.approachDistance && !isDie) {
-        self.Translate({0, 0, fspeed * dt});
-        FaceThePlayer();
-        SetFlag(WalkFlag, true);
+        position += self.Rotation() * Vec3{0, 0, fspeed * dt};
+        self.SetPosition(position);
+        if (Vec3 toPlayer = targetPosition - position; toPlayer.LengthSquared() >= 1e-12f)
+            self.SetRotation(Quat::LookRotation(toPlayer, Vec3::Up()));
+        SetFlag(animator, WalkFlag, true);
     } else {
-        SetFlag(WalkFlag, false);
+        SetFlag(animator, WalkFlag, false);
     }
 
     // 7. Fall-out: asked again every frame; the earliest destruction asked for stands.
-    if (self.Position().y < traits_.fallOutHeight) RemoveAfter(traits_.fallOutDelay);
+    if (position.y < traits_.fallOutHeight) RemoveAfter(traits_.fallOutDelay);
 
     // 8. Death.
     if (Hp <= 0) BecomeCarcass();
@@ -69,6 +76,19 @@ void Animal::Update() {
 
     // 10. The bite clock.
     BiteClock(dt);
+}
+
+bool Animal::InAttackState(const Animator& animator) {
+    // The state's name is compared by address: the controller keeps one string per state.
+    if (animator.controller.get() != attackController_) {
+        attackController_ = animator.controller.get();
+        attackName_ = nullptr;
+        if (animator.controller && !animator.controller->Layers().empty()) {
+            const AnimatorLayer& layer = animator.controller->Layers().front();
+            if (int i = layer.FindState("attack"); i >= 0) attackName_ = &layer.States()[static_cast<size_t>(i)].name;
+        }
+    }
+    return attackName_ && &animator.CurrentStateName(0) == attackName_;
 }
 
 void Animal::BecomeCarcass() {
@@ -97,12 +117,8 @@ void Animal::BiteClock(float dt) {
 void Animal::Hurted(float hit) {
     if (isDie) return;
     Hp -= hit;
-    FaceThePlayer();
-    SetFlag(AttackFlag, true);
-}
-
-void Animal::FaceThePlayer() {
     if (GameObject* target = player.Get()) Object().LookAt(target->Position());
+    SetFlag(anm.Get(), AttackFlag, true);
 }
 
 void Animal::RemoveAfter(float delay) {
@@ -123,10 +139,9 @@ Move* Animal::PlayerController() {
     return controller_.Get();
 }
 
-void Animal::SetFlag(int which, bool value) {
+void Animal::SetFlag(Animator* animator, int which, bool value) {
     static constexpr std::string_view fixedNames[FlagCount] = {{}, "walk", "run"};
     int8_t v = value ? 1 : 0;
-    Animator* animator = anm.Get();
     if (!animator || flags_[which] == v) return;
     flags_[which] = v;
     animator->SetBool(which == AttackFlag ? traits_.attackFlag : fixedNames[which], value);

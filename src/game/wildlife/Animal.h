@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "engine/Behaviour.h"
@@ -17,6 +18,7 @@ class BoxCollider;
 class GameObject;
 class Items;
 class Move;
+class PlayerLookup;
 class Rigidbody;
 
 /// Each kind (Dear, Pig, Goat, Bull, Wolf, AnimalHP) is a thin class over this one that
@@ -68,16 +70,20 @@ public:
 protected:
     /// `dieExp` is the kind's own experience field (`deardieExp`, `pigdieExp`...).
     Animal(WildKind kind, int& dieExp);
-    /// Steps 2 and 3, after the distance is measured.
-    virtual void Flee(float distance, float dt) { (void)distance; (void)dt; }
+    /// Steps 2 and 3, after the distance is measured; true when it moved the animal.
+    virtual bool Flee(float distance, float dt) {
+        (void)distance;
+        (void)dt;
+        return false;
+    }
     /// The player's controller, or null.
     Move* PlayerController();
-    /// Sets an animator bool, skipping writes that would change nothing.
-    void SetFlag(int which, bool value);
+    /// Sets a bool of `animator` (this animal's), skipping writes that would change nothing.
+    void SetFlag(Animator* animator, int which, bool value);
     enum Flag { AttackFlag, WalkFlag, RunFlag, FlagCount };
 
 private:
-    void FaceThePlayer();
+    bool InAttackState(const Animator& animator);
     void BecomeCarcass();
     void RemoveAfter(float delay);
     void BiteClock(float dt);
@@ -88,6 +94,9 @@ private:
     Ref<Move> controller_;
     Ref<BoxCollider> box_;
     Ref<Rigidbody> body_;
+    PlayerLookup* lookup_ = nullptr;                  // the world's, taken on the first frame
+    const void* attackController_ = nullptr;          // the controller `attackName_` belongs to
+    const std::string* attackName_ = nullptr;         // its first layer's state "attack", if any
     double removeAt_ = std::numeric_limits<double>::infinity();  // earliest destruction asked for
     int8_t flags_[FlagCount] = {-1, -1, -1};                     // last value written, -1 none yet
 };

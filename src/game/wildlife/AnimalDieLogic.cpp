@@ -33,6 +33,8 @@ void AnimalDieLogic::Start() {
     bull = self.Get<Bull>();
     wolf = self.Get<Wolf>();
     lmt = FindOfType<LevelModeTarget>();
+    // Without an objective there is nothing to report for the rest of the scene.
+    if (!lmt) SetEnabled(false);
 }
 
 void AnimalDieLogic::Update() {

@@ -9,15 +9,21 @@ namespace prowl {
 
 Dear::Dear() : Animal(WildKind::Deer, deardieExp) {}
 
-void Dear::Flee(float distance, float dt) {
+bool Dear::Flee(float distance, float dt) {
     if (distance < 2.5f) canRun = false;
-    Move* controller = PlayerController();
-    if (distance > 6 || canAtk || (controller && controller->isCreep)) {
-        SetFlag(RunFlag, false);
-    } else if (canRun) {
-        SetFlag(RunFlag, true);
-        Object().Translate({0, 0, 15 * dt});
+    // The controller is only asked for while the player is near enough to matter.
+    if (distance > 6 || canAtk) {
+        SetFlag(anm.Get(), RunFlag, false);
+        return false;
     }
+    if (Move* controller = PlayerController(); controller && controller->isCreep) {
+        SetFlag(anm.Get(), RunFlag, false);
+        return false;
+    }
+    if (!canRun) return false;
+    SetFlag(anm.Get(), RunFlag, true);
+    Object().Translate({0, 0, 15 * dt});
+    return true;
 }
 
 void Dear::OnCollisionEnter(const Collision& collision) {

@@ -23,7 +23,7 @@ public:
     static void Bind(Binder& b);
 
 protected:
-    void Flee(float distance, float dt) override;
+    bool Flee(float distance, float dt) override;
 };
 
 }  // namespace prowl

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "game/wildlife/PlayerLookup.h"
 
 namespace prowl {
 namespace {
@@ -28,7 +29,7 @@ constexpr KindRule Rules[] = {
 }  // namespace
 
 void RandomSpawn::Update() {
-    player = FindWithTag("Player");
+    player = PlayerLookup::Find();
     if (!player) {
         if (!warnedNoPlayer_) Debug::Log("RandomSpawn no object tagged Player");
         warnedNoPlayer_ = true;

@@ -72,6 +72,26 @@ TEST(Animal, TurnsToFaceThePlayerWhileApproaching) {
     EXPECT_NEAR(Dot(wolf.Object().Forward(), toPlayer), 1.0f, 1e-4f);
 }
 
+TEST(Animal, ThePlayerIsLookedUpAgainEveryFrame) {
+    WildWorld t;
+    Animal& wolf = t.Animal<Wolf>({0, 0, 40}, 180);
+    t.Frames(1);
+    EXPECT_EQ(wolf.player.Get(), &t.predator);
+    // Another object becomes the player: the next frame walks toward it.
+    GameObject& other = t.Tagged("Other", "Player");
+    other.SetPosition({0, 0, 100});
+    t.predator.SetTag("Untagged");
+    t.Frames(1);
+    EXPECT_EQ(wolf.player.Get(), &other);
+    EXPECT_GT(wolf.Object().Forward().z, 0.99f);
+    // Without any player the animal stands.
+    other.SetActive(false);
+    float z = wolf.Object().Position().z;
+    t.Frames(1);
+    EXPECT_EQ(wolf.player.Get(), nullptr);
+    EXPECT_FLOAT_EQ(wolf.Object().Position().z, z);
+}
+
 TEST(Animal, ADeadAnimalDoesNotApproach) {
     WildWorld t;
     Animal& bull = t.Animal<Bull>({0, 0, 80}, 180);

@@ -1,0 +1,267 @@
+// GameSceneBench: what a frame of the free-roam scene costs, how it grows with the number of
+// animals, and the animals' own per-frame logic as behaviours against the same logic written
+// as a plain loop over a contiguous array.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "content/player/PlayerContent.h"
+#include "content/scenes/GameScenes.h"
+#include "content/wildlife/WildlifeContent.h"
+#include "content/world/Landscape.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "game/player/HitMove.h"
+#include "game/player/Items.h"
+#include "game/player/Move.h"
+#include "game/wildlife/AnimalDieLogic.h"
+#include "game/wildlife/AnimalHP.h"
+#include "game/wildlife/Bull.h"
+#include "game/wildlife/Dear.h"
+#include "game/wildlife/Goat.h"
+#include "game/wildlife/Pig.h"
+#include "game/wildlife/RandomSpawn.h"
+#include "game/wildlife/Wolf.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/Preferences.h"
+
+namespace prowl {
+namespace {
+
+constexpr float Dt = 1.0f / 60.0f;
+constexpr std::array<WildKind, 6> Kinds{WildKind::Bear, WildKind::Pig,  WildKind::Wolf,
+                                        WildKind::Goat, WildKind::Bull, WildKind::Deer};
+
+void RegisterOnce() {
+    static bool done = [] {
+        RegisterPlayerContent();
+        RegisterWildlifeContent();
+        RegisterGameScenes();
+        return true;
+    }();
+    (void)done;
+}
+
+/// Times every frame itself and reports the median, which one slow frame does not move.
+template <typename F>
+void TimeFrames(benchmark::State& state, F&& frame) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        frame();
+        auto end = std::chrono::steady_clock::now();
+        double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        ms.push_back(seconds * 1e3);
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+}
+
+/// "GameScene" loaded headless and played for two seconds: the spawner has stocked its
+/// 17 animals, a task panel shows, the animals have fallen onto the ground.
+struct LoadedScene {
+    LoadedScene() {
+        Prefs::Install(std::make_unique<MemoryPreferences>());
+        RegisterOnce();
+        world.Rng().Seed(7);
+        world.Scenes().SetPrepareInline(true);
+        world.Scenes().SwitchNow("GameScene");
+        world.RunFrames(120, Dt);
+    }
+    /// Adds animals of every kind in turn until `total` stand in the scene, placed as the
+    /// spawner places them (each kind within its own ranges around the player) but on the
+    /// ground, then lets them settle.
+    void Populate(int total) {
+        struct Range { int xMin, xMax, zMin, zMax; };
+        constexpr std::array<Range, 6> ranges{{{-150, 250, -150, 350}, {-100, 130, -210, 120},
+                                               {-100, 160, -180, 190}, {-130, 120, -14, 140},
+                                               {-122, 110, -54, 140},  {-192, 160, -134, 140}}};
+        const LandscapeArt& land = GameLandscape();
+        Vec3 centre = FindWithTag("Player")->Position();
+        RandomSource rng(11);
+        for (int n = AnimalCount(), i = 0; n < total; ++n, ++i) {
+            size_t k = static_cast<size_t>(i) % Kinds.size();
+            const Range& r = ranges[k];
+            float x = centre.x + static_cast<float>(rng.Range(r.xMin, r.xMax));
+            float z = centre.z + static_cast<float>(rng.Range(r.zMin, r.zMax));
+            world.Instantiate(*Templates::Load(WildTemplateName(Kinds[k])), {x, land.field.HeightAt(x, z) + 0.05f, z});
+        }
+        world.RunFrames(60, Dt);
+    }
+    int AnimalCount() const {
+        int n = 0;
+        for (WildKind k : Kinds) n += static_cast<int>(world.CountWithTag(TraitsOf(k).tag));
+        return n;
+    }
+    World world;
+};
+
+void BM_GameSceneFrame(benchmark::State& state) {
+    LoadedScene scene;
+    if (state.range(0) > 17) scene.Populate(static_cast<int>(state.range(0)));
+    state.counters["animals"] = scene.AnimalCount();
+    state.counters["objects"] = static_cast<double>(scene.world.ObjectCount());
+    TimeFrames(state, [&] { scene.world.Frame(Dt); });
+}
+// A fixed number of frames from the same start, so that every run plays the same 10 s.
+BENCHMARK(BM_GameSceneFrame)->Arg(17)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// --- the animals' own logic: behaviours against a plain loop -----------------------------------
+
+/// Where animal `i` of the logic benchmarks stands: both versions lay out the same herd.
+struct Placement {
+    WildKind kind;
+    Vec3 position;
+    Quat rotation;
+};
+std::vector<Placement> Herd(int count) {
+    std::vector<Placement> herd;
+    RandomSource rng(3);
+    for (int i = 0; i < count; ++i) {
+        Vec3 p{rng.Range(-100.0f, 100.0f), 0, rng.Range(-100.0f, 100.0f)};
+        herd.push_back({Kinds[static_cast<size_t>(i) % Kinds.size()], p, Quat::AngleAxis(rng.Range(0.0f, 360.0f), Vec3::Up())});
+    }
+    return herd;
+}
+
+/// A scene of `count` animals as behaviours (with HitMove and AnimalDieLogic beside them), the
+/// player, "GameManager" and the spawner; no colliders or bodies, and animators switched off so
+/// that the animation pass is left out while their state and parameters still answer.
+struct LogicScene {
+    explicit LogicScene(int count) {
+        Prefs::Install(std::make_unique<MemoryPreferences>());
+        GameObject& player = world.Spawn("Predator");
+        player.SetTag("Player");
+        player.Add<Move>().SetEnabled(false);
+        world.Spawn("GameManager").Add<Items>().SetEnabled(false);
+        world.Spawn("AnimalSpawner").Add<RandomSpawn>();
+        for (const Placement& at : Herd(count)) {
+            WildKind kind = at.kind;
+            GameObject& o = world.Spawn(WildTemplateName(kind));
+            o.SetTag(std::string(TraitsOf(kind).tag));
+            o.SetPosition(at.position);
+            o.SetRotation(at.rotation);
+            o.Add<Animator>([&](Animator& a) { a.controller = WildController(kind); }).SetEnabled(false);
+            switch (kind) {
+                case WildKind::Bear: o.Add<AnimalHP>(); break;
+                case WildKind::Pig: o.Add<Pig>(); break;
+                case WildKind::Wolf: o.Add<Wolf>(); break;
+                case WildKind::Goat: o.Add<Goat>(); break;
+                case WildKind::Bull: o.Add<Bull>(); break;
+                case WildKind::Deer: o.Add<Dear>(); break;
+            }
+            o.Add<HitMove>();
+            o.Add<AnimalDieLogic>();
+        }
+        world.RunFrames(2, Dt);
+    }
+    World world;
+};
+
+void BM_AnimalLogicBehaviours(benchmark::State& state) {
+    LogicScene scene(static_cast<int>(state.range(0)));
+    TimeFrames(state, [&] { scene.world.Frame(Dt); });
+    // The same work on both sides: as many walking at the end.
+    int walking = 0;
+    for (GameObject* o : scene.world.AllObjects())
+        if (auto* a = o->Get<Animal>()) walking += a->anm->GetBool("walk");
+    state.counters["walking"] = walking;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AnimalLogicBehaviours)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+/// The same steps as Animal::Update (and HitMove, AnimalDieLogic and the spawner's counts)
+/// on plain data: what the behaviours would cost without the runtime around them.
+struct PlainAnimal {
+    Vec3 position;
+    Quat rotation;
+    const AnimalTraits* traits = nullptr;
+    const std::string* state = nullptr;   // the first layer's state name, as an animator gives it
+    const PlainAnimal* hitAnchor = nullptr;
+    float hp = 0, s = 0, e = 1, fspeed = 0.6f;
+    int kind = 0;
+    bool isDie = false, canBeEat = false, canplay = true, canAddPlayerExp = true, isplayatk = false;
+    bool canRun = true, canAtk = false, reported = false, falling = false;
+    bool attackFlag = false, walk = false, run = false;
+};
+
+void PlainFrame(std::vector<PlainAnimal>& animals, Vec3 player, bool playerCreeps, float dt, float& healthBar,
+                std::array<int, 6>& counts) {
+    counts.fill(0);
+    for (PlainAnimal& a : animals) {
+        float distance = Distance(a.position, player);
+        if (a.traits->tag == "dear") {
+            if (distance < 2.5f) a.canRun = false;
+            if (distance > 6 || a.canAtk || playerCreeps) {
+                a.run = false;
+            } else if (a.canRun) {
+                a.run = true;
+                a.position += a.rotation * Vec3{0, 0, 15 * dt};
+            }
+        }
+        a.isplayatk = *a.state == "attack";
+        if (distance >= 5) a.attackFlag = false;
+        if (distance >= a.traits->approachDistance && !a.isDie) {
+            a.position += a.rotation * Vec3{0, 0, a.fspeed * dt};
+            Vec3 dir = player - a.position;
+            if (dir.LengthSquared() >= 1e-12f) a.rotation = Quat::LookRotation(dir, Vec3::Up());
+            a.walk = true;
+        } else {
+            a.walk = false;
+        }
+        if (a.position.y < a.traits->fallOutHeight) a.falling = true;
+        if (a.hp <= 0) {
+            a.isDie = a.canBeEat = true;
+            a.canplay = false;
+        }
+        a.s += dt;
+        if (a.s >= a.e) {
+            a.s = 0;
+            if (a.isplayatk) healthBar -= a.traits->bite;
+            if (a.hp <= 0 && a.canAddPlayerExp) a.canAddPlayerExp = false;
+        }
+        a.hitAnchor = &a;
+        if (a.isDie && !a.reported) a.reported = true;
+        ++counts[static_cast<size_t>(a.kind)];
+    }
+}
+
+void BM_AnimalLogicPlainLoop(benchmark::State& state) {
+    static const std::string idle = "idle";
+    std::vector<PlainAnimal> animals;
+    for (const Placement& at : Herd(static_cast<int>(state.range(0)))) {
+        PlainAnimal& a = animals.emplace_back();
+        a.kind = static_cast<int>(std::find(Kinds.begin(), Kinds.end(), at.kind) - Kinds.begin());
+        a.traits = &TraitsOf(at.kind);
+        a.position = at.position;
+        a.rotation = at.rotation;
+        a.hp = a.traits->hp;
+        a.state = &idle;
+    }
+    float health = 1;
+    std::array<int, 6> counts{};
+    const std::array<int, 6> floors{1, 2, 2, 2, 2, 2};
+    TimeFrames(state, [&] {
+        PlainFrame(animals, {}, false, Dt, health, counts);
+        int below = 0;
+        for (size_t k = 0; k < counts.size(); ++k) below += counts[k] <= floors[k];
+        benchmark::DoNotOptimize(below);
+        benchmark::ClobberMemory();
+    });
+    state.counters["walking"] = static_cast<double>(std::count_if(animals.begin(), animals.end(), [](auto& a) { return a.walk; }));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AnimalLogicPlainLoop)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+}  // namespace
+}  // namespace prowl
