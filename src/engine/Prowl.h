@@ -16,6 +16,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/ControlKit.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -66,6 +71,16 @@
 // auto op = World::Current().Scenes().LoadSceneAsync("Menu"); op->SetAllowSceneActivation(false);
 // op->Progress() op->IsDone()                            // progress holds at 0.9 while held back
 // World::Current().Scenes().ActiveSceneName()
+//
+// ---- physics (reports come after each 0.02 s step, to the behaviours of both objects) ----------
+// collider.isTrigger = true; collider.SetEnabled(false)   // switchable at run time; disabling reports exit
+// body.useGravity = false; body.isKinematic = true; body.mass; body.Velocity() body.SetVelocity(v)
+// body.AddForce(f)                          // ForceMode::Force by default: continuous over one step
+// body.AddForce(f, ForceMode::Impulse)      // also Acceleration, VelocityChange
+// body.AddExplosionForce(force, point, radius, upwards)
+// controller.Move(displacement) controller.SimpleMove(speed) controller.IsGrounded()
+// RaycastHit hit; Physics::Raycast(origin, Vec3{0, -1, 0}, 0.5f, &hit)   // nearest solid hit
+// Physics::OverlapSphere(centre, radius)    // every collider in the sphere
 //
 // ---- UI -----------------------------------------------------------------------------------------
 // image.SetFillAmount(x) image.FillAmount()  // clamped to 0..1
