@@ -13,7 +13,7 @@ namespace prowl {
 
 void ParticleEmitter::Awake() {
     // Each emitter draws from its own sequence, so particles never shift the gameplay's random numbers.
-    rng_.Seed(0x9E3779B97F4A7C15ull ^ Object().Serial());
+    rng_.Seed(GetWorld().Service<ParticleSystem>().NextSeed());
 }
 
 void ParticleEmitter::Burst(int count) {

@@ -1,6 +1,7 @@
 // ParticleSystem: the service that moves every live emitter's particles on once a frame.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     std::span<ParticleEmitter* const> Emitters() const { return emitters_; }
     /// Particles alive in every emitter.
     int ParticleCount() const;
+    /// A seed for the next emitter woken in this world: the same scene gives the same sprays.
+    uint64_t NextSeed() { return 0x9E3779B97F4A7C15ull * ++seeds_; }
 
 private:
     friend class ParticleEmitter;
@@ -29,6 +32,7 @@ private:
     void Remove(ParticleEmitter& e);
 
     std::vector<ParticleEmitter*> emitters_;
+    uint64_t seeds_ = 0;
 };
 
 }  // namespace prowl

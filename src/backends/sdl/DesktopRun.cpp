@@ -1,0 +1,291 @@
+// The desktop run loop and the offscreen screenshot run.
+#include "backends/sdl/DesktopRun.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "backends/sdl/GlContext.h"
+#include "backends/sdl/SdlWindowContext.h"
+#include "backends/sdl/audio/OpenAudioDevice.h"
+#include "backends/sdl/input/DesktopControls.h"
+#include "backends/sdl/input/SdlInputFeed.h"
+#include "backends/sdl/render/PngWriter.h"
+#include "backends/sdl/render/UiPass.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
+#include "platform/Clock.h"
+
+namespace prowl {
+namespace {
+
+constexpr float ScreenshotFrameTime = 1.0f / 60.0f;
+
+/// SDL initialised for the run's length.
+class SdlSession {
+public:
+    explicit SdlSession(Uint32 flags) : ok_(SDL_Init(flags) == 0) {}
+    ~SdlSession() {
+        if (ok_) SDL_Quit();
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+GlRenderer* InstallRenderer(World& world, GlContext& context, const RendererSettings& settings) {
+    std::string error;
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, context, settings, error);
+    if (!renderer) {
+        Debug::Error("render: " + error);
+        return nullptr;
+    }
+    if (!renderer->HasFont()) Debug::Warn("render: running without text");
+    return &world.InstallService(std::move(renderer));
+}
+
+void PrepareWorld(World& world, const DesktopOptions& o, Vec2 screen) {
+    world.Rng().Seed(o.seed);
+    world.Service<UISystem>().SetScreenSize(screen);
+    ApplyDesktopControls(world.Service<Input>());
+}
+
+int RunScreenshot(const DesktopOptions& o) {
+    std::string error;
+    std::unique_ptr<SdlSession> sdl;
+    std::unique_ptr<GlContext> context = CreateOffscreenContext(o.width, o.height, error);
+    if (!context && HasDisplay()) {
+        // Some drivers offer EGL only with a window system: draw in a window never shown.
+        Debug::Warn("render: " + error + "; trying a hidden window");
+        sdl = std::make_unique<SdlSession>(SDL_INIT_VIDEO);
+        if (sdl->Ok()) context = SdlWindowContext::Open({o.width, o.height, false, true}, error);
+    }
+    if (!context) {
+        Debug::Error("render: no GL context for the screenshot: " + error);
+        return 2;
+    }
+    Debug::Log("render: " + context->Describe());
+    int frames = std::max(1, o.screenshotFrame);
+    std::vector<uint8_t> pixels;
+    {
+        World world;
+        PrepareWorld(world, o, {static_cast<float>(o.width), static_cast<float>(o.height)});
+        // Same seed and frame time, same picture: nothing is prepared behind the frames' back.
+        world.Scenes().SetPrepareInline(true);
+        GlRenderer* renderer = InstallRenderer(world, *context, o.renderer);
+        if (!renderer) return 2;
+        if (!world.Scenes().SwitchNow(o.startScene)) return 2;
+        renderer->SetDrawing(false);
+        for (int i = 1; i <= frames; ++i) {
+            renderer->SetDrawing(i == frames);
+            world.Frame(ScreenshotFrameTime);
+            Clock::Advance(ScreenshotFrameTime);
+        }
+        pixels = renderer->ReadPixels();
+        const RenderStats& s = renderer->Stats();
+        Debug::Log(fmt::format("render: frame {}: {} draw calls, {} placements, {} triangles", frames, s.drawCalls,
+                               s.instances, s.triangles));
+    }
+    if (!WritePng(o.screenshotPath, o.width, o.height, pixels, error)) {
+        Debug::Error("screenshot: " + error);
+        return 1;
+    }
+    Debug::Log(fmt::format("screenshot: wrote {} ({}x{}, frame {})", o.screenshotPath, o.width, o.height, frames));
+    return 0;
+}
+
+OverlayPanel HelpPanel() { return {"Controls", DesktopHelpLines(), TextAlign::MiddleCenter, 20}; }
+
+/// The desktop session: window, world, sound, input and the overlays' state.
+class DesktopSession {
+public:
+    DesktopSession(const DesktopOptions& o, SdlWindowContext& window, World& world, GlRenderer& renderer)
+        : options_(o), window_(window), world_(world), renderer_(renderer), feed_(world) {}
+
+    void Run() {
+        auto begun = std::chrono::steady_clock::now();
+        vsync_ = options_.vsync && window_.SetVsync(true);
+        if (options_.vsync && !vsync_) Debug::Warn("render: no vsync on this display; frames are paced by the clock");
+        SyncSize();
+        hintUntil_ = 6;
+        RefreshOverlays();
+        Uint64 frequency = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool first = true;
+        while (running_) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) HandleEvent(e);
+            if (!running_) break;
+            if (minimised_) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+            last = now;
+            world_.Frame(dt);
+            Clock::Advance(dt);
+            window_.Present();
+            Account(dt);
+            if (first) {
+                first = false;
+                auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+                Debug::Log(fmt::format("desktop: first frame shown {:.0f} ms after the window opened", ms));
+            }
+            if (!vsync_) Pace(now, frequency);
+        }
+    }
+
+private:
+    void SyncSize() {
+        window_.RefreshSize();
+        feed_.SetWindowSize({static_cast<float>(window_.PointWidth()), static_cast<float>(window_.PointHeight())},
+                            {static_cast<float>(window_.Width()), static_cast<float>(window_.Height())});
+        world_.Service<UISystem>().SetScreenSize({static_cast<float>(window_.Width()), static_cast<float>(window_.Height())});
+    }
+
+    void SetMinimised(bool on) {
+        if (minimised_ == on) return;
+        minimised_ = on;
+        world_.Service<AudioSystem>().SetPaused(on);
+        renderer_.SetDrawing(!on);
+    }
+
+    void HandleEvent(const SDL_Event& e) {
+        if (e.type == SDL_QUIT) {
+            running_ = false;
+            return;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); break;
+            case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED: SetMinimised(false); break;
+            default: break;
+            }
+        }
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            switch (e.key.keysym.scancode) {
+            case SDL_SCANCODE_F11:
+                if (!window_.SetFullscreen(!window_.IsFullscreen()))
+                    Debug::Warn(std::string("desktop: full screen refused: ") + SDL_GetError());
+                break;
+            case SDL_SCANCODE_F1:
+            case SDL_SCANCODE_H:
+                help_ = !help_;
+                hintUntil_ = 0;
+                RefreshOverlays();
+                break;
+            case SDL_SCANCODE_F3:
+                stats_ = !stats_;
+                RefreshOverlays();
+                break;
+            default: break;
+            }
+        }
+        feed_.Handle(e);
+    }
+
+    void Account(float dt) {
+        elapsed_ += dt;
+        sampleTime_ += dt;
+        ++sampleFrames_;
+        if (sampleTime_ >= 0.5f) {
+            const RenderStats& s = renderer_.Stats();
+            statsLine_ = fmt::format("{:.1f} fps  {:.2f} ms", sampleFrames_ / sampleTime_, 1000 * sampleTime_ / sampleFrames_);
+            statsDetail_ = fmt::format("{} draws  {} placements  {}k triangles  {} particles", s.drawCalls, s.instances,
+                                       s.triangles / 1000, s.particles);
+            sampleTime_ = 0;
+            sampleFrames_ = 0;
+            if (stats_) RefreshOverlays();
+        }
+        if (hintUntil_ > 0 && elapsed_ > hintUntil_) {
+            hintUntil_ = 0;
+            RefreshOverlays();
+        }
+    }
+
+    void RefreshOverlays() {
+        std::vector<OverlayPanel> panels;
+        if (help_) panels.push_back(HelpPanel());
+        else if (hintUntil_ > 0) panels.push_back({"", {"F1: controls"}, TextAlign::UpperLeft, 16});
+        if (stats_) panels.push_back({"", {statsLine_, statsDetail_}, TextAlign::UpperRight, 15});
+        renderer_.SetOverlays(std::move(panels));
+    }
+
+    /// Without vsync, frames are held to about the display's rate instead of spinning.
+    static void Pace(Uint64 frameStart, Uint64 frequency) {
+        constexpr double target = 1.0 / 60.0;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
+        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+    }
+
+    const DesktopOptions& options_;
+    SdlWindowContext& window_;
+    World& world_;
+    GlRenderer& renderer_;
+    SdlInputFeed feed_;
+    bool running_ = true, minimised_ = false, vsync_ = false, help_ = false, stats_ = false;
+    float elapsed_ = 0, hintUntil_ = 0, sampleTime_ = 0;
+    int sampleFrames_ = 0;
+    std::string statsLine_, statsDetail_;
+};
+
+int RunWindow(const DesktopOptions& o) {
+    SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    if (!sdl.Ok()) {
+        Debug::Error(std::string("desktop: SDL cannot start: ") + SDL_GetError());
+        return 2;
+    }
+    std::string error;
+    std::unique_ptr<SdlWindowContext> window = SdlWindowContext::Open({o.width, o.height, o.fullscreen, false}, error);
+    if (!window) {
+        Debug::Error("desktop: " + error);
+        return 2;
+    }
+    Debug::Log("render: " + window->Describe());
+    {
+        World world;
+        PrepareWorld(world, o, {static_cast<float>(window->Width()), static_cast<float>(window->Height())});
+        world.Service<AudioSystem>().SetDevice(OpenAudioDevice());
+        GlRenderer* renderer = InstallRenderer(world, *window, o.renderer);
+        if (!renderer) return 2;
+        if (!world.Scenes().SwitchNow(o.startScene)) return 2;
+        DesktopSession(o, *window, world, *renderer).Run();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options) {
+    if (!SceneManager::IsRegistered(options.startScene)) {
+        Debug::Error("desktop: no scene named " + options.startScene);
+        return 2;
+    }
+    if (options.width <= 0 || options.height <= 0) {
+        Debug::Error(fmt::format("desktop: bad window size {}x{}", options.width, options.height));
+        return 2;
+    }
+    return options.screenshotPath.empty() ? RunWindow(options) : RunScreenshot(options);
+}
+
+}  // namespace prowl

@@ -1,0 +1,108 @@
+// The frame's passes in order, and reading the finished frame back.
+#include "backends/sdl/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "backends/sdl/render/EffectsPass.h"
+#include "backends/sdl/render/FrameView.h"
+#include "backends/sdl/render/MeshCache.h"
+#include "backends/sdl/render/ScenePass.h"
+#include "backends/sdl/render/SkyPass.h"
+#include "backends/sdl/render/TextureCache.h"
+#include "backends/sdl/render/UiPass.h"
+#include "engine/World.h"
+#include "engine/ui/UISystem.h"
+
+namespace prowl {
+
+struct GlRenderer::Impl {
+    explicit Impl(GlContext& c, const RendererSettings& s)
+        : context(c), settings(s), scene(meshes, textures), effects(meshes, textures), ui(textures) {}
+    GlContext& context;
+    RendererSettings settings;
+    MeshCache meshes;
+    TextureCache textures;
+    ScenePass scene;
+    SkyPass sky;
+    EffectsPass effects;
+    UiPass ui;
+    std::vector<OverlayPanel> overlays;
+};
+
+GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(World&, GlContext& context, const RendererSettings& settings,
+                                               std::string& error) {
+    auto impl = std::make_unique<Impl>(context, settings);
+    bool gles = context.IsGles();
+    int mapSize = std::clamp(settings.shadowMapSize, 256, 4096);
+    impl->settings.shadowMapSize = mapSize;
+    if (!impl->scene.Init(gles, mapSize, error) || !impl->sky.Init(gles, error) || !impl->effects.Init(gles, error) ||
+        !impl->ui.Init(gles, error))
+        return nullptr;
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
+}
+
+void GlRenderer::Render(World& world) {
+    if (!drawing_) return;
+    Impl& m = *impl_;
+    stats_ = {};
+    int width = m.context.Width(), height = m.context.Height();
+    UISystem& ui = world.Service<UISystem>();
+    if (ui.ScreenSize() != Vec2{static_cast<float>(width), static_cast<float>(height)})
+        ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    ShadowSettings shadows;
+    shadows.enabled = m.settings.shadows;
+    shadows.mapSize = m.settings.shadowMapSize;
+    shadows.distance = m.settings.shadowDistance;
+    FrameView view = ComputeFrameView(world, width, height, shadows);
+
+    m.scene.Prepare(world, view, stats_);
+    m.scene.DrawShadows(view, stats_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, m.context.Framebuffer());
+    glViewport(0, 0, width, height);
+    Vec3 clear = view.sky ? view.fogColor : Vec3{view.clearColor.r, view.clearColor.g, view.clearColor.b};
+    glClearColor(clear.x, clear.y, clear.z, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m.scene.DrawOpaque(view, stats_);
+    m.sky.Draw(view, stats_);
+    m.effects.DrawWater(world, view, stats_);
+    m.scene.DrawTransparent(view, stats_);
+    m.effects.DrawSprites(world, view, stats_);
+    m.ui.Draw(world, width, height, m.overlays, stats_);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::SetOverlays(std::vector<OverlayPanel> panels) { impl_->overlays = std::move(panels); }
+uint64_t GlRenderer::MeshUploads() const { return impl_->meshes.Uploads(); }
+bool GlRenderer::HasFont() const { return impl_->ui.HasFont(); }
+bool GlRenderer::PrecompileShaders(std::string& error) { return impl_->scene.BuildAllVariants(error); }
+int GlRenderer::Width() const { return impl_->context.Width(); }
+int GlRenderer::Height() const { return impl_->context.Height(); }
+
+std::vector<uint8_t> GlRenderer::ReadPixels() const {
+    int w = Width(), h = Height();
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, impl_->context.Framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL counts rows from the bottom; pictures are stored top row first.
+    size_t stride = static_cast<size_t>(w) * 4;
+    std::vector<uint8_t> row(stride);
+    for (int y = 0; y < h / 2; ++y) {
+        uint8_t* a = pixels.data() + static_cast<size_t>(y) * stride;
+        uint8_t* b = pixels.data() + static_cast<size_t>(h - 1 - y) * stride;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+    return pixels;
+}
+
+}  // namespace prowl

@@ -1,0 +1,48 @@
+// The sky's draw.
+#include "backends/sdl/render/SkyPass.h"
+
+#include "backends/sdl/render/Shaders.h"
+
+namespace prowl {
+
+bool SkyPass::Init(bool gles, std::string& error) {
+    if (!program_.Build("sky", shaders::SkyVertex, shaders::SkyFragment, gles, error)) return false;
+    empty_ = MakeVertexArray();
+    u_.inverseViewProj = program_.Uniform("uInverseViewProj");
+    u_.zenith = program_.Uniform("uZenith");
+    u_.horizon = program_.Uniform("uHorizon");
+    u_.sunDirection = program_.Uniform("uSunDirection");
+    u_.sunColor = program_.Uniform("uSunColor");
+    u_.sunCos = program_.Uniform("uSunCos");
+    u_.night = program_.Uniform("uNight");
+    u_.starDensity = program_.Uniform("uStarDensity");
+    u_.time = program_.Uniform("uTime");
+    return true;
+}
+
+void SkyPass::Draw(const FrameView& view, RenderStats& stats) {
+    if (!view.sky) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    program_.Use();
+    Mat4 inverse = view.viewProjection.Inverse();
+    glUniformMatrix4fv(u_.inverseViewProj, 1, GL_FALSE, inverse.m);
+    glUniform3f(u_.zenith, view.zenith.x, view.zenith.y, view.zenith.z);
+    glUniform3f(u_.horizon, view.horizon.x, view.horizon.y, view.horizon.z);
+    glUniform3f(u_.sunDirection, view.sunDirection.x, view.sunDirection.y, view.sunDirection.z);
+    glUniform3f(u_.sunColor, view.discColor.x, view.discColor.y, view.discColor.z);
+    glUniform1f(u_.sunCos, view.sunCos);
+    glUniform1i(u_.night, view.night ? 1 : 0);
+    glUniform1f(u_.starDensity, view.starDensity);
+    glUniform1f(u_.time, view.time);
+    glBindVertexArray(empty_.Id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+}  // namespace prowl

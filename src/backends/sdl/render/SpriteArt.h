@@ -1,0 +1,34 @@
+// SpriteArt: the pictures of generated sprites (rounded panels, bars, discs, icons), drawn in code.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace prowl {
+
+/// White shapes on transparent pixels (top row first), so an image's colour tints them.
+/// `border` is the nine-slice corner size in pixels for stretchable kinds, else 0.
+struct GeneratedPicture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    int border = 0;
+};
+
+/// Kinds a sprite may name (Sprite::Generated):
+///   "white"                  a plain rectangle
+///   "rounded", "rounded:R"   rounded rectangle, corner radius R pixels (default a quarter
+///                            of the smaller side), nine-sliced
+///   "frame", "frame:R"       outline of a rounded rectangle, nine-sliced
+///   "bar"                    capsule with round ends, nine-sliced (stat and progress bars)
+///   "circle", "ring"         filled disc, circle outline
+///   "glow"                   soft round spot fading out (particles, lights)
+///   "joystick", "knob"       the on-screen stick's base and its knob
+///   "icon.NAME"              a symbol in a square, NAME one of IconNames()
+/// Sizes are the sprite's nominal pixels, kept within 4..512.
+GeneratedPicture GeneratePicture(std::string_view kind, int width, int height);
+bool IsGeneratedKind(std::string_view kind);
+std::span<const std::string_view> IconNames();
+
+}  // namespace prowl
