@@ -83,21 +83,25 @@ TEST(Frustum, SeesWhatIsInFrontWithinReachOnly) {
     EXPECT_TRUE(f.Intersects({{40, 0, 10}, 35}));
 }
 
-TEST(PrepareMesh, MergesIdenticalVerticesOfFlatFaces) {
-    MeshBuilder builder;
-    builder.Box({1, 1, 1}, Color::White());
-    Mesh box = builder.Build();
+TEST(PrepareMesh, MergesCornersOfFacesOfOneColour) {
+    Mesh box = MeshBuilder().Box({1, 1, 1}, Color::White()).Build();
     ASSERT_EQ(box.vertices.size(), 36u);
+    PreparedMesh plain = PrepareMesh(box, false);
+    EXPECT_EQ(plain.vertices.size(), 8u);  // one per corner: normals and uvs are not kept
+    ASSERT_EQ(plain.indices.size(), box.indices.size());
+    for (size_t i = 0; i < plain.indices.size(); ++i) {
+        EXPECT_EQ(plain.vertices[plain.indices[i]].position, box.vertices[box.indices[i]].position);
+        EXPECT_EQ(plain.vertices[plain.indices[i]].color, box.vertices[box.indices[i]].color);
+    }
+    EXPECT_TRUE(plain.chunks.empty());
+
+    // With uvs each face keeps its own corners (-0 and 0 count as one value).
     std::set<std::vector<float>> distinct;
-    for (const Vertex& v : box.vertices)
-        distinct.insert({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x, v.uv.y});
-    PreparedMesh p = PrepareMesh(box);
-    EXPECT_EQ(p.vertices.size(), distinct.size());
-    EXPECT_LE(p.vertices.size(), 26u);  // about four corners per face, shared by its two triangles
-    ASSERT_EQ(p.indices.size(), box.indices.size());
-    for (size_t i = 0; i < p.indices.size(); ++i)
-        EXPECT_EQ(p.vertices[p.indices[i]].position, box.vertices[box.indices[i]].position);
-    EXPECT_TRUE(p.chunks.empty());
+    for (const Vertex& v : box.vertices) distinct.insert({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y});
+    EXPECT_EQ(PrepareMesh(box, true).vertices.size(), distinct.size());
+
+    Mesh twoTone = MeshBuilder().Box({1, 1, 1}, Color::White()).Box({1, 1, 1}, Color::Black()).Build();
+    EXPECT_EQ(PrepareMesh(twoTone, false).vertices.size(), 16u);
 }
 
 TEST(PrepareMesh, SplitsLargeMeshesIntoChunksThatHoldEveryTriangleOnce) {
@@ -106,7 +110,7 @@ TEST(PrepareMesh, SplitsLargeMeshesIntoChunksThatHoldEveryTriangleOnce) {
         for (int x = 0; x < 40; ++x)
             builder.Quad({1, 1}, Color::Rgb(x * 6, z * 6, 90), Mat4::Translation({x + 0.5f, 0, z + 0.5f}));
     Mesh ground = builder.Build();  // 3,200 triangles
-    PreparedMesh p = PrepareMesh(ground, 200);
+    PreparedMesh p = PrepareMesh(ground, false, 200);
     ASSERT_GT(p.chunks.size(), 4u);
     int32_t next = 0;
     for (const MeshChunk& c : p.chunks) {

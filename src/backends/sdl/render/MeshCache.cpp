@@ -12,12 +12,12 @@ bool SameOwner(const std::weak_ptr<const Mesh>& a, const std::shared_ptr<const M
 
 }  // namespace
 
-const GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
+const GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh, bool withUv) {
     if (!mesh || mesh->indices.empty() || mesh->vertices.empty()) return nullptr;
-    auto it = entries_.find(mesh.get());
+    auto it = entries_.find({mesh.get(), withUv});
     if (it != entries_.end() && SameOwner(it->second.source, mesh) && !it->second.source.expired()) return &it->second;
 
-    PreparedMesh prepared = PrepareMesh(*mesh);
+    PreparedMesh prepared = PrepareMesh(*mesh, withUv);
     GpuMesh g;
     g.source = mesh;
     g.indexCount = static_cast<GLsizei>(prepared.indices.size());
@@ -52,7 +52,7 @@ const GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
         it->second = std::move(g);
         return &it->second;
     }
-    return &entries_.emplace(mesh.get(), std::move(g)).first->second;
+    return &entries_.emplace(std::pair(mesh.get(), withUv), std::move(g)).first->second;
 }
 
 void MeshCache::BindInstances(const GpuMesh& mesh, GLuint buffer, size_t offset) {

@@ -30,11 +30,12 @@ struct GpuMesh {
 /// are gone are freed by Sweep (a new Mesh at a recycled address is uploaded afresh).
 class MeshCache {
 public:
-    /// The uploaded mesh; null for a mesh without triangles.
-    const GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh);
+    /// The uploaded mesh; null for a mesh without triangles. Textured draws need the uvs,
+    /// which the others go without (see PrepareMesh): each kind is uploaded once.
+    const GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh, bool withUv = false);
     /// The entry of a mesh already fetched with Get this frame, or null.
-    const GpuMesh* Find(const Mesh* mesh) const {
-        auto it = entries_.find(mesh);
+    const GpuMesh* Find(const Mesh* mesh, bool withUv = false) const {
+        auto it = entries_.find({mesh, withUv});
         return it == entries_.end() ? nullptr : &it->second;
     }
     /// Points the mesh's placement inputs at `buffer`, starting `offset` bytes in.
@@ -45,7 +46,12 @@ public:
     uint64_t Uploads() const { return uploads_; }
 
 private:
-    std::unordered_map<const Mesh*, GpuMesh> entries_;
+    struct KeyHash {
+        size_t operator()(const std::pair<const Mesh*, bool>& k) const {
+            return std::hash<const Mesh*>()(k.first) ^ static_cast<size_t>(k.second);
+        }
+    };
+    std::unordered_map<std::pair<const Mesh*, bool>, GpuMesh, KeyHash> entries_;
     uint64_t uploads_ = 0;
 };
 

@@ -38,14 +38,17 @@ struct VertexEqual {
 
 }  // namespace
 
-PreparedMesh PrepareMesh(const Mesh& mesh, size_t chunkTriangles) {
+PreparedMesh PrepareMesh(const Mesh& mesh, bool keepUv, size_t chunkTriangles) {
     PreparedMesh out;
     std::unordered_map<Vertex, uint32_t, VertexHash, VertexEqual> seen;
     seen.reserve(mesh.vertices.size());
     std::vector<uint32_t> remap(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        auto [it, added] = seen.try_emplace(mesh.vertices[i], static_cast<uint32_t>(out.vertices.size()));
-        if (added) out.vertices.push_back(mesh.vertices[i]);
+        Vertex v = mesh.vertices[i];
+        v.normal = {};
+        if (!keepUv) v.uv = {};
+        auto [it, added] = seen.try_emplace(v, static_cast<uint32_t>(out.vertices.size()));
+        if (added) out.vertices.push_back(v);
         remap[i] = it->second;
     }
     size_t triangles = mesh.indices.size() / 3;

@@ -22,10 +22,12 @@ struct PreparedMesh {
     std::vector<MeshChunk> chunks;
 };
 
-/// Identical vertices are merged, so each is shaded once (flat faces share their corners
-/// within a face). A mesh of at least `chunkTriangles` × 4 triangles (a terrain) is also
-/// sorted into a grid of square chunks over x and z of about `chunkTriangles` each, which
-/// the renderer culls one by one; smaller meshes get no chunks.
-PreparedMesh PrepareMesh(const Mesh& mesh, size_t chunkTriangles = 512);
+/// Faces are lit flat from their own plane, so vertex normals are not kept (they read as
+/// zero), nor uvs unless `keepUv`; vertices then equal in position and colour are merged
+/// and shaded once: every corner where faces of one colour meet. A mesh of at least
+/// `chunkTriangles` × 4 triangles (a terrain) is also sorted into a grid of square chunks
+/// over x and z of about `chunkTriangles` each, which the renderer culls one by one;
+/// smaller meshes get no chunks.
+PreparedMesh PrepareMesh(const Mesh& mesh, bool keepUv, size_t chunkTriangles = 512);
 
 }  // namespace prowl

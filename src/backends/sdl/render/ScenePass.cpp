@@ -150,7 +150,7 @@ void ScenePass::Prepare(World& world, const FrameView& view, RenderStats& stats)
     Frustum lit = Frustum::FromMatrix(view.shadowCasterViewProjection);
 
     for (MeshRenderer* r : scene.MeshRenderers()) {
-        const GpuMesh* gpu = meshes_.Get(r->mesh);
+        const GpuMesh* gpu = meshes_.Get(r->mesh, r->material.texture != nullptr);
         if (!gpu) continue;
         Mat4 placement = r->Object().LocalToWorld();
         if (!gpu->chunks.empty() && !r->material.transparent) {
@@ -172,7 +172,7 @@ void ScenePass::Prepare(World& world, const FrameView& view, RenderStats& stats)
     }
 
     for (InstancedProps* p : scene.Instanced()) {
-        const GpuMesh* gpu = meshes_.Get(p->mesh);
+        const GpuMesh* gpu = meshes_.Get(p->mesh, p->material.texture != nullptr);
         if (!gpu || p->material.transparent) continue;
         PropsCache& cache = CacheFor(*p, *gpu);
         Mat4 objectMatrix = p->Object().LocalToWorld();
@@ -224,7 +224,7 @@ void ScenePass::Prepare(World& world, const FrameView& view, RenderStats& stats)
 void ScenePass::DrawBatches(const InstanceBatcher& batcher, size_t byteOffset, const FrameView* lit, RenderStats& stats) {
     bool shadowPass = lit == nullptr;
     for (const Batch& b : batcher.Batches()) {
-        const GpuMesh* gpu = meshes_.Find(b.mesh);
+        const GpuMesh* gpu = meshes_.Find(b.mesh, b.material->texture != nullptr);
         if (!gpu) continue;
         if (!shadowPass && !UseMaterial(*b.material, *lit)) continue;
         MeshCache::BindInstances(*gpu, instanceBuffer_.Id(), byteOffset + b.first * MatrixBytes);
@@ -353,7 +353,7 @@ void ScenePass::DrawTransparent(const FrameView& view, RenderStats& stats) {
     BindShadowMap();
     for (size_t i = 0; i < transparent_.size(); ++i) {
         const Transparent& t = transparent_[i];
-        const GpuMesh* gpu = meshes_.Find(t.mesh);
+        const GpuMesh* gpu = meshes_.Find(t.mesh, t.material->texture != nullptr);
         if (!gpu || !UseMaterial(*t.material, view)) continue;
         MeshCache::BindInstances(*gpu, instanceBuffer_.Id(), transparentOffset_ + i * MatrixBytes);
         glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, 1);
