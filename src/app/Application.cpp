@@ -13,6 +13,10 @@
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferences.h"
 
+#if PROWL_HAS_DESKTOP
+#include "backends/sdl/DesktopRun.h"
+#endif
+
 namespace prowl {
 namespace {
 
@@ -45,9 +49,21 @@ int RunApplication(int argc, char** argv) {
     }
     InstallPreferences(o);
     RegisterContent();
-    if (o.headless || !o.scenario.empty()) return RunHeadless(o);
-    std::cerr << "prowl: the desktop window is not part of this build yet; run with --headless\n";
+    if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(o);
+#if PROWL_HAS_DESKTOP
+    DesktopOptions desktop;
+    desktop.width = o.width;
+    desktop.height = o.height;
+    desktop.fullscreen = o.fullscreen;
+    desktop.startScene = o.scene.empty() ? DefaultStartScene() : o.scene;
+    desktop.seed = o.seed;
+    desktop.screenshotPath = o.screenshot;
+    desktop.screenshotFrame = o.frames.value_or(60);
+    return RunDesktop(desktop);
+#else
+    std::cerr << "prowl: this build has no desktop window; run with --headless\n";
     return 2;
+#endif
 }
 
 }  // namespace prowl
