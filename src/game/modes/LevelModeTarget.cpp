@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -84,7 +84,7 @@ void LevelModeTarget::Fail() {
     Show(taskOverGetText.Get(), false);
     Show(taskStateTextFail.Get(), true);
     Show(MissionState.Get(), true);
-    GetWorld().Service<AudioSystem>().SetVolume(0);
+    AudioListener::SetVolume(0);
     RequestVideo();
 }
 

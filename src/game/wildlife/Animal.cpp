@@ -80,8 +80,8 @@ void Animal::Update() {
 
 bool Animal::InAttackState(const Animator& animator) {
     // The state's name is compared by address: the controller keeps one string per state.
-    if (animator.controller.get() != attackController_) {
-        attackController_ = animator.controller.get();
+    if (animator.controller != attackController_) {
+        attackController_ = animator.controller;
         attackName_ = nullptr;
         if (animator.controller && !animator.controller->Layers().empty()) {
             const AnimatorLayer& layer = animator.controller->Layers().front();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 namespace prowl {
 
 class Animator;
+class AnimatorController;
 class BoxCollider;
 class GameObject;
 class Items;
@@ -95,7 +97,7 @@ private:
     Ref<BoxCollider> box_;
     Ref<Rigidbody> body_;
     PlayerLookup* lookup_ = nullptr;                  // the world's, taken on the first frame
-    const void* attackController_ = nullptr;          // the controller `attackName_` belongs to
+    std::shared_ptr<const AnimatorController> attackController_;  // the one `attackName_` is of
     const std::string* attackName_ = nullptr;         // its first layer's state "attack", if any
     double removeAt_ = std::numeric_limits<double>::infinity();  // earliest destruction asked for
     int8_t flags_[FlagCount] = {-1, -1, -1};                     // last value written, -1 none yet
