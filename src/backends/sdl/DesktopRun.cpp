@@ -29,6 +29,13 @@ namespace {
 
 constexpr float ScreenshotFrameTime = 1.0f / 60.0f;
 
+// Set while the program's globals are made, just before main: the start-up figure counts from here.
+const auto processStart = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+}
+
 /// SDL initialised for the run's length.
 class SdlSession {
 public:
@@ -118,7 +125,6 @@ public:
         : options_(o), window_(window), world_(world), renderer_(renderer), feed_(world) {}
 
     void Run() {
-        auto begun = std::chrono::steady_clock::now();
         vsync_ = options_.vsync && window_.SetVsync(true);
         if (options_.vsync && !vsync_) Debug::Warn("render: no vsync on this display; frames are paced by the clock");
         SyncSize();
@@ -145,8 +151,7 @@ public:
             Account(dt);
             if (first) {
                 first = false;
-                auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
-                Debug::Log(fmt::format("desktop: first frame shown {:.0f} ms after the window opened", ms));
+                Debug::Log(fmt::format("desktop: first frame shown {:.0f} ms after start", MillisecondsSinceStart()));
             }
             if (!vsync_) Pace(now, frequency);
         }
@@ -262,6 +267,7 @@ int RunWindow(const DesktopOptions& o) {
         return 2;
     }
     Debug::Log("render: " + window->Describe());
+    Debug::Log(fmt::format("desktop: window open {:.0f} ms after start", MillisecondsSinceStart()));
     {
         World world;
         PrepareWorld(world, o, {static_cast<float>(window->Width()), static_cast<float>(window->Height())});
@@ -269,6 +275,7 @@ int RunWindow(const DesktopOptions& o) {
         GlRenderer* renderer = InstallRenderer(world, *window, o.renderer);
         if (!renderer) return 2;
         if (!world.Scenes().SwitchNow(o.startScene)) return 2;
+        Debug::Log(fmt::format("desktop: scene {} built {:.0f} ms after start", o.startScene, MillisecondsSinceStart()));
         DesktopSession(o, *window, world, *renderer).Run();
     }
     return 0;

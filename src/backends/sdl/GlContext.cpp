@@ -52,7 +52,8 @@ public:
             eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display_, context_);
         }
-        if (display_ != EGL_NO_DISPLAY) eglTerminate(display_);
+        // The display stays initialised until the process ends: EGL hands every caller the
+        // same display, so terminating it would pull the driver from under other contexts.
     }
 
     bool Open(int width, int height, bool gles, std::string& error) {

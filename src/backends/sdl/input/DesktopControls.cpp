@@ -47,13 +47,17 @@ void ApplyDesktopControls(Input& input) {
 std::vector<std::string> DesktopHelpLines() {
     return {
         "W A S D or arrow keys: move",
-        "Shift: run          Space: jump",
-        "C: creep            F: bite",
-        "E: eat              Esc: pause / back",
-        "Mouse or touch: buttons, on-screen stick",
-        "Gamepad: left stick moves, A jump, B creep,",
-        "    X bite, Y eat, shoulders run, Start pause",
-        "F11: full screen    F3: frame statistics",
+        "Shift: run",
+        "Space: jump",
+        "C: creep",
+        "F: bite",
+        "E: eat",
+        "Esc: pause / back",
+        "Mouse or touch: buttons and the on-screen stick",
+        "Gamepad: left stick moves, A jump, B creep, X bite,",
+        "    Y eat, shoulder buttons run, Start pause",
+        "F11: full screen",
+        "F3: frame statistics",
         "F1 or H: show or hide this help",
     };
 }

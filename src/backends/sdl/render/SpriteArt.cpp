@@ -166,6 +166,10 @@ const std::vector<Icon>& Icons() {
              d = Union(d, Union(Circle(p, {-0.22f, 0.45f}, 0.18f), Circle(p, {0.22f, 0.45f}, 0.18f)));
              return d;
          }},
+        {"drop",
+         [](Vec2 p) {
+             return Union(Circle(p, {0, -0.28f}, 0.46f), Triangle(p, {-0.4f, -0.06f}, {0.4f, -0.06f}, {0, 0.78f}));
+         }},
         {"moon", [](Vec2 p) { return Cut(Circle(p, {}, 0.7f), Circle(p, {0.35f, 0.25f}, 0.6f)); }},
         {"sun",
          [](Vec2 p) {
