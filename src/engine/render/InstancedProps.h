@@ -13,8 +13,9 @@
 namespace prowl {
 
 /// Each placement is a matrix in the object's space; the object's own placement moves them
-/// all. The renderer keeps the placements on the graphics side and re-reads them only when
-/// Version() changes, so set them once (scene build) rather than every frame.
+/// all. Each frame the renderer draws the placements in view (and within `drawDistance`)
+/// in one instanced draw per mesh and material; it works out each placement's bounds again
+/// only when Version() changes, so set them once (scene build) rather than every frame.
 class InstancedProps : public Behaviour {
     PROWL_COMPONENT(InstancedProps, Behaviour)
 public:

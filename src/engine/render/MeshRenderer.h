@@ -11,7 +11,8 @@ namespace prowl {
 
 /// Drawn while enabled on an active object with a mesh. Meshes are shared and immutable:
 /// many renderers may show one mesh, and the renderer uploads each mesh once. Renderers of
-/// one mesh with equal materials are drawn together in one instanced draw.
+/// one mesh with equal materials are drawn together in one instanced draw. Faces are lit
+/// flat, each from its own plane, as the low-poly art is made: vertex normals are not read.
 class MeshRenderer : public Behaviour {
     PROWL_COMPONENT(MeshRenderer, Behaviour)
 public:

@@ -7,6 +7,7 @@
 #include "backends/sdl/GlContext.h"
 #include "backends/sdl/render/GlRenderer.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -41,6 +42,8 @@ TEST(OffscreenFrame, DrawsSkySceneAndUiWhereTheyBelong) {
     std::unique_ptr<GlContext> context = ContextOrSkip(false);
     if (!context) GTEST_SKIP() << "no GL context here";
     std::vector<uint8_t> pixels;
+    auto log = std::make_shared<CaptureSink>();
+    Debug::AddSink(log);
     {
         World world;
         std::string error;
@@ -81,6 +84,8 @@ TEST(OffscreenFrame, DrawsSkySceneAndUiWhereTheyBelong) {
         world.Frame(1.0f / 60);
         EXPECT_EQ(renderer.MeshUploads(), 1u);  // cached by mesh
     }
+    Debug::RemoveSink(log);
+    EXPECT_FALSE(log->Contains("render:")) << log->Lines().front();
     Pixel sky = At(pixels, Width / 2, 2);
     EXPECT_GT(sky.b, sky.r + 30);
     Pixel box = At(pixels, Width / 2 + 14, Height / 2);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include "backends/sdl/render/EffectsPass.h"
 #include "backends/sdl/render/FrameView.h"
 #include "backends/sdl/render/MeshCache.h"
@@ -13,6 +15,7 @@
 #include "backends/sdl/render/SkyPass.h"
 #include "backends/sdl/render/TextureCache.h"
 #include "backends/sdl/render/UiPass.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/UISystem.h"
 
@@ -30,6 +33,7 @@ struct GlRenderer::Impl {
     EffectsPass effects;
     UiPass ui;
     std::vector<OverlayPanel> overlays;
+    bool errorReported = false;
 };
 
 GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -77,6 +81,11 @@ void GlRenderer::Render(World& world) {
     m.effects.DrawSprites(world, view, stats_);
     m.ui.Draw(world, width, height, m.overlays, stats_);
     glBindVertexArray(0);
+    // One look per frame: a GL error means a renderer bug, worth a line but not a stop.
+    if (GLenum e = glGetError(); e != GL_NO_ERROR && !m.errorReported) {
+        m.errorReported = true;
+        Debug::Error(fmt::format("render: GL error {:#x} in a frame (reported once)", e));
+    }
 }
 
 void GlRenderer::SetOverlays(std::vector<OverlayPanel> panels) { impl_->overlays = std::move(panels); }

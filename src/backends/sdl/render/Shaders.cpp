@@ -117,18 +117,22 @@ void main() {
 }
 )";
 
+// The view ray through a pixel is linear across the screen, so the three corners carry it.
 const std::string_view SkyVertex = R"(
-out vec2 vNdc;
+uniform vec3 uRayRight;
+uniform vec3 uRayUp;
+uniform vec3 uRayForward;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = corner * 2.0 - 1.0;
+    vRay = uRayForward + uRayRight * ndc.x + uRayUp * ndc.y;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 const std::string_view SkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uSunDirection;
@@ -146,9 +150,7 @@ float Hash(vec3 p) {
 }
 
 void main() {
-    vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 dir = normalize(vRay);
     float up = clamp(dir.y, 0.0, 1.0);
     vec3 color = mix(uHorizon, uZenith, pow(up, 0.55));
     float toSun = dot(dir, uSunDirection);

@@ -8,7 +8,9 @@ namespace prowl {
 bool SkyPass::Init(bool gles, std::string& error) {
     if (!program_.Build("sky", shaders::SkyVertex, shaders::SkyFragment, gles, error)) return false;
     empty_ = MakeVertexArray();
-    u_.inverseViewProj = program_.Uniform("uInverseViewProj");
+    u_.rayRight = program_.Uniform("uRayRight");
+    u_.rayUp = program_.Uniform("uRayUp");
+    u_.rayForward = program_.Uniform("uRayForward");
     u_.zenith = program_.Uniform("uZenith");
     u_.horizon = program_.Uniform("uHorizon");
     u_.sunDirection = program_.Uniform("uSunDirection");
@@ -28,8 +30,12 @@ void SkyPass::Draw(const FrameView& view, RenderStats& stats) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     program_.Use();
-    Mat4 inverse = view.viewProjection.Inverse();
-    glUniformMatrix4fv(u_.inverseViewProj, 1, GL_FALSE, inverse.m);
+    // Half the screen's width and height at one metre in front of the camera.
+    float tanY = 1.0f / view.projection(1, 1), tanX = 1.0f / view.projection(0, 0);
+    Vec3 right = view.cameraRight * tanX, up = view.cameraUp * tanY;
+    glUniform3f(u_.rayRight, right.x, right.y, right.z);
+    glUniform3f(u_.rayUp, up.x, up.y, up.z);
+    glUniform3f(u_.rayForward, view.cameraForward.x, view.cameraForward.y, view.cameraForward.z);
     glUniform3f(u_.zenith, view.zenith.x, view.zenith.y, view.zenith.z);
     glUniform3f(u_.horizon, view.horizon.x, view.horizon.y, view.horizon.z);
     glUniform3f(u_.sunDirection, view.sunDirection.x, view.sunDirection.y, view.sunDirection.z);

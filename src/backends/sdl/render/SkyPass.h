@@ -20,7 +20,7 @@ private:
     GlProgram program_;
     GlVertexArray empty_;
     struct {
-        GLint inverseViewProj, zenith, horizon, sunDirection, sunColor, sunCos, night, starDensity, time;
+        GLint rayRight, rayUp, rayForward, zenith, horizon, sunDirection, sunColor, sunCos, night, starDensity, time;
     } u_{};
 };
 
