@@ -62,7 +62,7 @@ public:
         gles_ = gles;
         display_ = OpenDisplay(how_);
         if (display_ == EGL_NO_DISPLAY) {
-            error = "no EGL display without a window system (Mesa's surfaceless platform is missing)";
+            error = "EGL offers no display without a window system";
             return false;
         }
         if (!eglBindAPI(gles ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) {
