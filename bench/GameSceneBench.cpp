@@ -1,6 +1,6 @@
-// GameSceneBench: what a frame of the free-roam scene costs, how it grows with the number of
-// animals, and the animals' own per-frame logic as behaviours against the same logic written
-// as a plain loop over a contiguous array.
+// GameSceneBench: what a frame of the free-roam scene costs headless and drawn, how it grows
+// with the number of animals, and the animals' own per-frame logic as behaviours against the
+// same logic written as a plain loop over a contiguous array.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifdef PROWL_HAS_DESKTOP
+#include "backends/sdl/GlContext.h"
+#include "backends/sdl/render/GlRenderer.h"
+#endif
 #include "content/player/PlayerContent.h"
 #include "content/scenes/GameScenes.h"
 #include "content/wildlife/WildlifeContent.h"
@@ -115,6 +119,38 @@ void BM_GameSceneFrame(benchmark::State& state) {
 }
 // A fixed number of frames from the same start, so that every run plays the same 10 s.
 BENCHMARK(BM_GameSceneFrame)->Arg(17)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+#ifdef PROWL_HAS_DESKTOP
+/// The same scene drawn at 1280 × 720 into an offscreen framebuffer: the whole frame loop and
+/// the drawing, waited for to its end.
+void BM_GameSceneRendered(benchmark::State& state) {
+    std::string error;
+    static std::unique_ptr<GlContext> context = CreateOffscreenContext(1280, 720, error);
+    if (!context) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    Prefs::Install(std::make_unique<MemoryPreferences>());
+    RegisterOnce();
+    World world;
+    world.Rng().Seed(7);
+    world.Scenes().SetPrepareInline(true);
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, *context, RendererSettings{}, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    world.InstallService(std::move(renderer));
+    world.Scenes().SwitchNow("GameScene");
+    world.RunFrames(120, Dt);
+    context->Finish();
+    TimeFrames(state, [&] {
+        world.Frame(Dt);
+        context->Finish();
+    });
+}
+BENCHMARK(BM_GameSceneRendered)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+#endif
 
 // --- the animals' own logic: behaviours against a plain loop -----------------------------------
 
