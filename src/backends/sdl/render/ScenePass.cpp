@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "backends/sdl/render/Shaders.h"
-#include "engine/Log.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/InstancedProps.h"
 #include "engine/render/MeshRenderer.h"
