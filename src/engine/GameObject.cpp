@@ -101,26 +101,22 @@ Mat4 GameObject::LocalToWorld() const {
     return data_.parent ? data_.parent->LocalToWorld() * local : local;
 }
 
-Vec3 GameObject::Position() const {
-    if (!data_.parent) return data_.localPosition;
+Vec3 GameObject::ParentedPosition() const {
     return data_.parent->LocalToWorld().TransformPoint(data_.localPosition);
 }
 
-Quat GameObject::Rotation() const {
-    return data_.parent ? (data_.parent->Rotation() * data_.localRotation).Normalized() : data_.localRotation;
-}
+Quat GameObject::ParentedRotation() const { return (data_.parent->Rotation() * data_.localRotation).Normalized(); }
 
 Vec3 GameObject::LossyScale() const {
     return data_.parent ? Scale(data_.parent->LossyScale(), data_.localScale) : data_.localScale;
 }
 
-void GameObject::SetPosition(Vec3 world) {
-    if (data_.parent) world = data_.parent->LocalToWorld().Inverse().TransformPoint(world);
-    SetLocalPosition(world);
+void GameObject::SetParentedPosition(Vec3 world) {
+    SetLocalPosition(data_.parent->LocalToWorld().Inverse().TransformPoint(world));
 }
 
-void GameObject::SetRotation(Quat world) {
-    SetLocalRotation(data_.parent ? (data_.parent->Rotation().Inverse() * world).Normalized() : world);
+void GameObject::SetParentedRotation(Quat world) {
+    SetLocalRotation((data_.parent->Rotation().Inverse() * world).Normalized());
 }
 
 void GameObject::Translate(Vec3 delta) { TranslateWorld(Rotation() * delta); }
@@ -138,8 +134,6 @@ void GameObject::LookAt(Vec3 target) {
     if (dir.LengthSquared() < 1e-12f) return;
     SetRotation(Quat::LookRotation(dir, Vec3::Up()));
 }
-
-void GameObject::Moved() { ++data_.placementVersion; }
 
 void GameObject::Attach(std::unique_ptr<Component> c, uint32_t hooks) {
     c->state_.object = this;

@@ -22,6 +22,11 @@ public:
     GameObject(World& world, std::string name, uint64_t serial);
     ~GameObject() override;
 
+    // Objects come from the size-class pools too, so an object and its neighbours in
+    // creation order share cache lines when a pass walks them.
+    static void* operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ComponentPool::Free(p, size); }
+
     // --- identity ----------------------------------------------------------------------
     const std::string& Name() const { return data_.name; }
     void SetName(std::string name);
@@ -63,11 +68,18 @@ public:
     void SetLocalRotation(Quat r) { data_.localRotation = r; Moved(); }
     void SetLocalScale(Vec3 s) { data_.localScale = s; Moved(); }
     void SetLocalScale(float s) { SetLocalScale({s, s, s}); }
-    Vec3 Position() const;
-    Quat Rotation() const;
+    // World placement; roots (most moving things) take the inline path.
+    Vec3 Position() const { return data_.parent ? ParentedPosition() : data_.localPosition; }
+    Quat Rotation() const { return data_.parent ? ParentedRotation() : data_.localRotation; }
     Vec3 LossyScale() const;
-    void SetPosition(Vec3 world);
-    void SetRotation(Quat world);
+    void SetPosition(Vec3 world) {
+        if (data_.parent) SetParentedPosition(world);
+        else SetLocalPosition(world);
+    }
+    void SetRotation(Quat world) {
+        if (data_.parent) SetParentedRotation(world);
+        else SetLocalRotation(world);
+    }
     /// Moves along the object's own axes (delta in local units of its rotation).
     void Translate(Vec3 delta);
     void TranslateWorld(Vec3 delta) { SetPosition(Position() + delta); }
@@ -137,7 +149,11 @@ private:
     friend class Component;
     friend class Behaviour;
     void Attach(std::unique_ptr<Component> c, uint32_t hooks);
-    void Moved();
+    void Moved() { ++data_.placementVersion; }
+    Vec3 ParentedPosition() const;
+    Quat ParentedRotation() const;
+    void SetParentedPosition(Vec3 world);
+    void SetParentedRotation(Quat world);
 
     struct Data {
         World* world = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace prowl {
 
@@ -16,9 +17,16 @@ public:
 
     uint32_t HandleSlot() const { return slot_; }
     uint32_t HandleGeneration() const { return generation_; }
-    static bool IsAlive(uint32_t slot, uint32_t generation);
+    /// Asked on every use of a Ref, so it is inline and reads a plain table.
+    static bool IsAlive(uint32_t slot, uint32_t generation) {
+        return slot < generations_.size() && generations_[slot] == generation;
+    }
 
 private:
+    // Generation of each slot; starts at 1 so a default handle (generation 0) never matches.
+    // Constant-initialised, so it is ready before any object exists.
+    static inline std::vector<uint32_t> generations_;
+    static inline std::vector<uint32_t> freeSlots_;
     uint32_t slot_;
     uint32_t generation_;
 };

@@ -53,6 +53,7 @@ void Animator::Prepare() {
     for (const AnimatorLayer& l : controller->Layers()) {
         LayerRun run;
         run.state = l.DefaultState();
+        if (run.state >= 0) run.stateName = &l.States()[static_cast<size_t>(run.state)].name;
         layers_.push_back(run);
     }
 }
@@ -136,6 +137,9 @@ const AnimatorLayer* Animator::LayerAt(int layer) const {
 }
 
 const std::string& Animator::CurrentStateName(int layer) const {
+    // Asked every frame by every animal: the common case answers from the running layer.
+    if (Prepared() && layer >= 0 && static_cast<size_t>(layer) < layers_.size() && layers_[layer].stateName)
+        return *layers_[layer].stateName;
     const AnimatorLayer* l = LayerAt(layer);
     if (!l) return NoName();
     int state = Prepared() ? layers_[layer].state : l->DefaultState();
@@ -235,6 +239,7 @@ void Animator::Take(const AnimatorTransition& t, LayerRun& run) {
     int left = run.state;
     double leftTime = run.time;
     run.state = t.destination;
+    run.stateName = &controller->Layers()[static_cast<size_t>(&run - layers_.data())].States()[static_cast<size_t>(t.destination)].name;
     run.time = 0;
     if (t.blendTime > 0) {
         run.fading = left;

@@ -77,6 +77,7 @@ private:
     friend class AnimationSystem;
     struct LayerRun {
         int state = -1;
+        const std::string* stateName = nullptr;  // the current state's name, kept with `state`
         double time = 0;       // seconds into the current state, speeds applied
         int fading = -1;       // the state fading out during a cross-fade
         double fadingTime = 0;
