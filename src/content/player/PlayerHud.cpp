@@ -1,6 +1,8 @@
 // The player's HUD template and its wiring to the controller and the experience keeper.
 #include "content/player/PlayerHud.h"
 
+#include "content/ui/UiKit.h"
+
 #include <string>
 
 #include "engine/Log.h"
@@ -27,60 +29,18 @@ const Color Shade{0, 0, 0, 0.45f};
 const Color Panel = Color::Rgb(40, 46, 58, 0.92f);
 const Color Accent = Color::Rgb(232, 176, 64);
 
-SpriteHandle Generated(const char* kind) { return Sprite::Generated(kind, kind, 64, 64); }
-
-GameObject& Element(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& o = parent.GetWorld().Spawn(std::move(name), &parent);
-    o.Add<RectTransform>([&](RectTransform& r) {
-        r.anchorMin = r.anchorMax = anchor;
-        r.sizeDelta = size;
-    }).SetAnchoredPosition(position);
-    return o;
-}
-
-GameObject& FullScreen(GameObject& parent, std::string name) {
-    GameObject& o = parent.GetWorld().Spawn(std::move(name), &parent);
-    o.Add<RectTransform>().StretchToParent();
-    return o;
-}
-
-Image& Picture(GameObject& o, const char* kind, Color color = Color::White()) {
-    return o.Add<Image>([&](Image& im) {
-        im.sprite = Generated(kind);
-        im.color = color;
-    });
-}
-
-Text& Label(GameObject& o, std::string text, int size, TextAlign align = TextAlign::MiddleCenter) {
-    return o.Add<Text>([&](Text& t) {
-        t.text = std::move(text);
-        t.fontSize = size;
-        t.alignment = align;
-        t.wrap = false;
-    });
-}
-
-// A rounded button with a caption; the caption passes its presses to the button.
-GameObject& CaptionButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption) {
-    GameObject& o = Element(parent, std::move(name), {0.5f, 0.5f}, position, size);
-    Picture(o, "rounded", Accent);
-    o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = Generated("frame"); });
-    Label(FullScreen(o, "Caption"), std::move(caption), 30);
-    return o;
-}
-
 // A round button with an icon, fed to the control kit under its object's name.
 GameObject& ControlCircle(GameObject& parent, std::string name, Vec2 position, float size, const char* icon) {
-    GameObject& o = Element(parent, std::move(name), {1, 0}, position, {size, size});
-    Picture(o, "circle", Color{1, 1, 1, 0.35f});
+    GameObject& o = UiElement(parent, std::move(name), {1, 0}, position, {size, size});
+    UiPicture(o, "circle", Color{1, 1, 1, 0.35f});
     o.Add<ControlButton>();
-    Picture(Element(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
+    UiPicture(UiElement(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
     return o;
 }
 
 GameObject& IconButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, float size, const char* icon) {
-    GameObject& o = Element(parent, std::move(name), anchor, position, {size, size});
-    Picture(o, icon);
+    GameObject& o = UiElement(parent, std::move(name), anchor, position, {size, size});
+    UiPicture(o, icon);
     o.Add<Button>();
     return o;
 }
@@ -97,22 +57,22 @@ void StatBars(GameObject& hud) {
                            {"ep", "icon.run", Color::Rgb(240, 210, 70)}};
     for (int i = 0; i < 4; ++i) {
         const float y = -36.0f - static_cast<float>(i) * 34.0f;
-        GameObject& back = Element(hud, std::string(needs[i].tag) + "Back", {0, 1}, {190, y}, {240, 24});
-        Picture(back, "bar", Shade);
-        GameObject& bar = Element(back, needs[i].tag, {0.5f, 0.5f}, {0, 0}, {236, 20});
+        GameObject& back = UiElement(hud, std::string(needs[i].tag) + "Back", {0, 1}, {190, y}, {240, 24});
+        UiPicture(back, "bar", Shade);
+        GameObject& bar = UiElement(back, needs[i].tag, {0.5f, 0.5f}, {0, 0}, {236, 20});
         bar.SetTag(needs[i].tag);
-        Picture(bar, "bar", needs[i].color).type = ImageType::Filled;
-        Picture(Element(hud, std::string(needs[i].tag) + "Icon", {0, 1}, {44, y}, {28, 28}), needs[i].icon,
+        UiPicture(bar, "bar", needs[i].color).type = ImageType::Filled;
+        UiPicture(UiElement(hud, std::string(needs[i].tag) + "Icon", {0, 1}, {44, y}, {28, 28}), needs[i].icon,
                 needs[i].color);
     }
 }
 
 void Level(GameObject& hud) {
-    Label(Element(hud, "lvtext", {0.5f, 1}, {-170, -34}, {120, 36}), "LV.0", 28, TextAlign::MiddleRight);
-    GameObject& exp = Element(hud, "exp", {0.5f, 1}, {20, -34}, {240, 16});
-    Picture(exp, "bar", Shade);
-    GameObject& fill = FullScreen(exp, "Fill");
-    Picture(fill, "bar", Accent).raycastTarget = false;
+    UiLabel(UiElement(hud, "lvtext", {0.5f, 1}, {-170, -34}, {120, 36}), "LV.0", 28, TextAlign::MiddleRight);
+    GameObject& exp = UiElement(hud, "exp", {0.5f, 1}, {20, -34}, {240, 16});
+    UiPicture(exp, "bar", Shade);
+    GameObject& fill = UiStretched(exp, "Fill");
+    UiPicture(fill, "bar", Accent).raycastTarget = false;
     exp.Add<Slider>([&](Slider& s) {
         s.interactable = false;
         s.fillRect = fill.Get<RectTransform>();
@@ -120,11 +80,11 @@ void Level(GameObject& hud) {
 }
 
 void Warnings(GameObject& hud) {
-    GameObject& warnings = FullScreen(hud, "NeedWarnings");
+    GameObject& warnings = UiStretched(hud, "NeedWarnings");
     auto warning = [&](const char* name, float y, const char* text, Color color) -> GameObject& {
-        GameObject& o = Element(warnings, name, {0, 1}, {420, y}, {150, 28});
-        Picture(o, "rounded", color).raycastTarget = false;
-        Label(FullScreen(o, "Text"), text, 20).raycastTarget = false;
+        GameObject& o = UiElement(warnings, name, {0, 1}, {420, y}, {150, 28});
+        UiPicture(o, "rounded", color).raycastTarget = false;
+        UiLabel(UiStretched(o, "Text"), text, 20).raycastTarget = false;
         return o;
     };
     GameObject& hungry = warning("hugNotice", -70, "Hungry!", Color::Rgb(222, 150, 60, 0.85f));
@@ -138,10 +98,10 @@ void Warnings(GameObject& hud) {
 }
 
 void Controls(GameObject& hud) {
-    GameObject& stick = Element(hud, "Joystick", {0, 0}, {170, 170}, {220, 220});
-    Picture(stick, "joystick", Color{1, 1, 1, 0.5f});
-    GameObject& knob = Element(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {90, 90});
-    Picture(knob, "knob", Color{1, 1, 1, 0.8f}).raycastTarget = false;
+    GameObject& stick = UiElement(hud, "Joystick", {0, 0}, {170, 170}, {220, 220});
+    UiPicture(stick, "joystick", Color{1, 1, 1, 0.5f});
+    GameObject& knob = UiElement(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {90, 90});
+    UiPicture(knob, "knob", Color{1, 1, 1, 0.8f}).raycastTarget = false;
     stick.Add<Joystick>([&](Joystick& j) { j.handle = knob.Get<RectTransform>(); });
 
     ControlCircle(hud, "atkButton", {-110, 110}, 130, "icon.bite");
@@ -150,21 +110,21 @@ void Controls(GameObject& hud) {
     ControlCircle(hud, "creepButton", {-250, 215}, 90, "icon.creep");
     IconButton(hud, "HowlBt", {1, 0}, {-380, 75}, 80, "icon.howl");
 
-    GameObject& eat = Element(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
-    Picture(eat, "circle", Accent);
+    GameObject& eat = UiElement(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
+    UiPicture(eat, "circle", Accent);
     eat.Add<ControlButton>();
-    Picture(FullScreen(eat, "Icon"), "icon.eat").raycastTarget = false;
-    GameObject& eatBar = Element(hud, "eatprogress", {0.5f, 0}, {170, 205}, {120, 14});
+    UiPicture(UiStretched(eat, "Icon"), "icon.eat").raycastTarget = false;
+    GameObject& eatBar = UiElement(hud, "eatprogress", {0.5f, 0}, {170, 205}, {120, 14});
     eatBar.SetTag("eatprogress");
     eatBar.SetLocalScale(0.0f);
-    Picture(eatBar, "bar", Color::Rgb(110, 200, 90)).type = ImageType::Filled;
+    UiPicture(eatBar, "bar", Color::Rgb(110, 200, 90)).type = ImageType::Filled;
 
-    GameObject& drink = Element(hud, "drinkPic", {0.5f, 0}, {-170, 150}, {90, 90});
+    GameObject& drink = UiElement(hud, "drinkPic", {0.5f, 0}, {-170, 150}, {90, 90});
     drink.SetTag("drinkbar");
-    Picture(drink, "circle", Color::Rgb(70, 140, 230));
-    Label(FullScreen(drink, "Caption"), "Drink", 22).raycastTarget = false;
-    GameObject& drinkBar = Element(drink, "drinkBar", {0.5f, 0.5f}, {0, -62}, {110, 12});
-    Image& drinkFill = Picture(drinkBar, "bar", Color::Rgb(120, 190, 255));
+    UiPicture(drink, "circle", Color::Rgb(70, 140, 230));
+    UiLabel(UiStretched(drink, "Caption"), "Drink", 22).raycastTarget = false;
+    GameObject& drinkBar = UiElement(drink, "drinkBar", {0.5f, 0.5f}, {0, -62}, {110, 12});
+    Image& drinkFill = UiPicture(drinkBar, "bar", Color::Rgb(120, 190, 255));
     drinkFill.type = ImageType::Filled;
     drinkFill.raycastTarget = false;
     drink.Add<DrinkListener>([&](DrinkListener& d) {
@@ -177,33 +137,33 @@ void Controls(GameObject& hud) {
 }
 
 void PausePanel(GameObject& hud) {
-    GameObject& panel = FullScreen(hud, "PauseBG");
+    GameObject& panel = UiStretched(hud, "PauseBG");
     panel.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.6f}; });
-    GameObject& box = Element(panel, "PauseBox", {0.5f, 0.5f}, {0, 0}, {420, 320});
-    Picture(box, "rounded", Panel);
-    Label(Element(box, "PauseTitle", {0.5f, 0.5f}, {0, 110}, {380, 50}), "Paused", 40);
-    CaptionButton(box, "ResumeBt", {0, 20}, {280, 70}, "Resume");
-    CaptionButton(box, "PauseBackBt", {0, -80}, {280, 70}, "Menu");
+    GameObject& box = UiElement(panel, "PauseBox", {0.5f, 0.5f}, {0, 0}, {420, 320});
+    UiPicture(box, "rounded", Panel);
+    UiLabel(UiElement(box, "PauseTitle", {0.5f, 0.5f}, {0, 110}, {380, 50}), "Paused", 40);
+    UiCaptionButton(box, "ResumeBt", {0, 20}, {280, 70}, "Resume", Accent, 30);
+    UiCaptionButton(box, "PauseBackBt", {0, -80}, {280, 70}, "Menu", Accent, 30);
 }
 
 void DeathPanel(GameObject& hud) {
-    GameObject& panel = FullScreen(hud, "diePic");
+    GameObject& panel = UiStretched(hud, "diePic");
     panel.Add<Image>([](Image& im) { im.color = Color::Rgb(60, 8, 8, 0.65f); });
-    GameObject& box = Element(panel, "DeathBox", {0.5f, 0.5f}, {0, 0}, {560, 400});
-    Picture(box, "rounded", Panel);
-    Label(Element(box, "DeathTitle", {0.5f, 0.5f}, {0, 150}, {500, 56}), "You died", 44);
+    GameObject& box = UiElement(panel, "DeathBox", {0.5f, 0.5f}, {0, 0}, {560, 400});
+    UiPicture(box, "rounded", Panel);
+    UiLabel(UiElement(box, "DeathTitle", {0.5f, 0.5f}, {0, 150}, {500, 56}), "You died", 44);
 
-    GameObject& revive = CaptionButton(box, "FuHuoBt", {0, 60}, {340, 76}, "Revive");
-    GameObject& coins = Element(revive, "FHB", {1, 0.5f}, {-40, 0}, {60, 40});
-    Label(coins, "0", 28, TextAlign::MiddleRight);
+    GameObject& revive = UiCaptionButton(box, "FuHuoBt", {0, 60}, {340, 76}, "Revive", Accent, 30);
+    GameObject& coins = UiElement(revive, "FHB", {1, 0.5f}, {-40, 0}, {60, 40});
+    UiLabel(coins, "0", 28, TextAlign::MiddleRight);
     coins.Add<FHB>();
 
-    CaptionButton(box, "ReStartBt", {-135, -50}, {230, 70}, "Restart");
-    CaptionButton(box, "BackMenuBt", {135, -50}, {230, 70}, "Menu");
+    UiCaptionButton(box, "ReStartBt", {-135, -50}, {230, 70}, "Restart", Accent, 30);
+    UiCaptionButton(box, "BackMenuBt", {135, -50}, {230, 70}, "Menu", Accent, 30);
 
-    GameObject& credit = Element(box, "credittxt", {0.5f, 0.5f}, {20, -140}, {200, 50});
-    Label(credit, "0", 36, TextAlign::MiddleLeft).color = Accent;
-    Picture(Element(credit, "GoldIcon", {0, 0.5f}, {-30, 0}, {40, 40}), "icon.gold", Accent);
+    GameObject& credit = UiElement(box, "credittxt", {0.5f, 0.5f}, {20, -140}, {200, 50});
+    UiLabel(credit, "0", 36, TextAlign::MiddleLeft).color = Accent;
+    UiPicture(UiElement(credit, "GoldIcon", {0, 0.5f}, {-30, 0}, {40, 40}), "icon.gold", Accent);
     credit.SetLocalScale(0.0f);
 }
 
@@ -223,7 +183,7 @@ bool Bind(GameObject& hud, const char* button, T& target, const char* operation)
 void BuildPlayerHud(GameObject& root) {
     root.Add<Canvas>([](Canvas& c) { c.sortingOrder = 10; });
     root.Add<RectTransform>().StretchToParent();
-    GameObject& drag = FullScreen(root, "CameraDrag");
+    GameObject& drag = UiStretched(root, "CameraDrag");
     drag.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0}; });
     drag.Add<CameraDragArea>();
     StatBars(root);
@@ -243,8 +203,8 @@ void ConnectPlayerHud(GameObject& hud, Move& move, Items& items) {
     move.diePic = hud.FindInDescendants("diePic");
     move.eatProgressBar = image("eatprogress");
     move.soundBTImage = image("SoundBt");
-    move.soundOn = Generated("icon.sound");
-    move.soundOff = Generated("icon.close");
+    move.soundOn = GeneratedSprite("icon.sound");
+    move.soundOff = GeneratedSprite("icon.close");
     if (GameObject* credit = hud.FindInDescendants("credittxt")) items.credittxt = credit->Get<Text>();
 
     Bind(hud, "PauseBt", move, "Pause");

@@ -6,6 +6,7 @@
 
 #include "content/player/PlayerContent.h"
 #include "content/scenes/TaskTemplates.h"
+#include "content/ui/UiKit.h"
 #include "content/sound/SoundKit.h"
 #include "content/wildlife/WildlifeContent.h"
 #include "content/world/Landscape.h"
@@ -34,48 +35,6 @@ namespace {
 const Color Panel{0.08f, 0.1f, 0.09f, 0.85f};
 const Color Accent = Color::Rgb(236, 170, 60);
 
-GameObject& Element(Scene& s, std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& o = s.Spawn(std::move(name), &parent);
-    o.Add<RectTransform>([&](RectTransform& r) {
-        r.anchorMin = r.anchorMax = anchor;
-        r.sizeDelta = size;
-    }).SetAnchoredPosition(position);
-    return o;
-}
-
-Text& Label(GameObject& o, std::string text, int size, Color color = Color::White()) {
-    return o.Add<Text>([&](Text& t) {
-        t.text = std::move(text);
-        t.fontSize = size;
-        t.alignment = TextAlign::MiddleCenter;
-        t.color = color;
-        t.raycastTarget = false;
-    });
-}
-
-Image& Picture(GameObject& o, const char* kind, Color color) {
-    return o.Add<Image>([&](Image& i) {
-        i.sprite = Sprite::Generated(kind, kind, 64, 64);
-        i.color = color;
-    });
-}
-
-GameObject& CaptionButton(Scene& s, std::string name, GameObject& parent, Vec2 position, Vec2 size, std::string caption) {
-    GameObject& o = Element(s, std::move(name), parent, {0.5f, 0.5f}, position, size);
-    Picture(o, "rounded", Accent);
-    o.Add<Button>();
-    GameObject& text = Element(s, "Caption", o, {0.5f, 0.5f}, {0, 0}, size);
-    Label(text, std::move(caption), 28);
-    return o;
-}
-
-GameObject& ScreenCanvas(Scene& s, std::string name, int order) {
-    GameObject& canvas = s.Spawn(std::move(name));
-    canvas.Add<Canvas>([&](Canvas& c) { c.sortingOrder = order; });
-    canvas.Add<RectTransform>().StretchToParent();
-    return canvas;
-}
-
 // The bite: the predator's mouth carries Battle and the source its cries play on.
 void ArmTheBite(GameObject& predator) {
     GameObject* mouth = predator.FindChild("Mouth");
@@ -98,8 +57,8 @@ void ArmTheBite(GameObject& predator) {
 void BuildGameScene(Scene& s) {
     BuildWildWorld(s);
     // Tasks show on the left under the stat bars, beneath the HUD's panels.
-    GameObject& canvas = ScreenCanvas(s, "TaskCanvas", 9);
-    GameObject& anchor = Element(s, "sonPos", canvas, {0, 1}, {170, -215}, {280, 92});
+    GameObject& canvas = UiCanvas(s.GetWorld(), "TaskCanvas", 9);
+    GameObject& anchor = UiElement(canvas, "sonPos", {0, 1}, {170, -215}, {280, 92});
     s.Spawn("TaskGenerator").Add<GenerateTasks>([&](GenerateTasks& g) { g.sonPos = anchor; });
 }
 
@@ -109,36 +68,36 @@ void BuildLevelMode(Scene& s) {
     LvFinal& final = manager.Add<LvFinal>();
     manager.Add<LevelModeTarget>();
 
-    GameObject& line = ScreenCanvas(s, "ObjectiveCanvas", 9);
-    GameObject& notice = Element(s, "taskNotice", line, {0.5f, 1}, {0, -80}, {640, 40});
-    Label(notice, "", 30, Accent);
+    GameObject& line = UiCanvas(s.GetWorld(), "ObjectiveCanvas", 9);
+    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -80}, {640, 40});
+    UiLabel(notice, "", 30, TextAlign::MiddleCenter, Accent);
 
     // The result panel sits over everything, the HUD's own panels included.
-    GameObject& top = ScreenCanvas(s, "ResultCanvas", 20);
-    GameObject& panel = Element(s, "MissionState", top, {0.5f, 0.5f}, {0, 0}, {560, 360});
-    Picture(panel, "rounded", Panel);
+    GameObject& top = UiCanvas(s.GetWorld(), "ResultCanvas", 20);
+    GameObject& panel = UiElement(top, "MissionState", {0.5f, 0.5f}, {0, 0}, {560, 360});
+    UiPicture(panel, "rounded", Panel);
     panel.SetLocalScale(0.0f);
-    GameObject& ok = Element(s, "taskStateTextOk", panel, {0.5f, 0.5f}, {0, 120}, {500, 60});
-    Label(ok, "任务完成！", 44, Color::Rgb(130, 230, 120));
+    GameObject& ok = UiElement(panel, "taskStateTextOk", {0.5f, 0.5f}, {0, 120}, {500, 60});
+    UiLabel(ok, "任务完成！", 44, TextAlign::MiddleCenter, Color::Rgb(130, 230, 120));
     ok.SetLocalScale(0.0f);
-    GameObject& fail = Element(s, "taskStateTextFail", panel, {0.5f, 0.5f}, {0, 120}, {500, 60});
-    Label(fail, "任务失败", 44, Color::Rgb(240, 90, 80));
+    GameObject& fail = UiElement(panel, "taskStateTextFail", {0.5f, 0.5f}, {0, 120}, {500, 60});
+    UiLabel(fail, "任务失败", 44, TextAlign::MiddleCenter, Color::Rgb(240, 90, 80));
     fail.SetLocalScale(0.0f);
-    GameObject& reward = Element(s, "taskOverGetText", panel, {0.5f, 0.5f}, {0, 40}, {500, 50});
-    Label(reward, "+" + std::to_string(LevelModeTarget::Reward) + " 金币", 34, Accent);
-    CaptionButton(s, "restartLvModeBt", panel, {-130, -100}, {220, 70}, "再来一次").Get<Button>()->BindOperation(final, "Restart");
-    CaptionButton(s, "backLvModeMenu", panel, {130, -100}, {220, 70}, "返回菜单").Get<Button>()->BindOperation(final, "BackToMenu");
+    GameObject& reward = UiElement(panel, "taskOverGetText", {0.5f, 0.5f}, {0, 40}, {500, 50});
+    UiLabel(reward, "+" + std::to_string(LevelModeTarget::Reward) + " 金币", 34, TextAlign::MiddleCenter, Accent);
+    UiCaptionButton(panel, "restartLvModeBt", {-130, -100}, {220, 70}, "再来一次", Accent).Get<Button>()->BindOperation(final, "Restart");
+    UiCaptionButton(panel, "backLvModeMenu", {130, -100}, {220, 70}, "返回菜单", Accent).Get<Button>()->BindOperation(final, "BackToMenu");
 }
 
 void BuildMenu(Scene& s) {
     GameObject& cam = s.Spawn("Main Camera");
     cam.SetTag(Camera::MainTag);
     cam.Add<Camera>([](Camera& c) { c.clearColor = Color::Rgb(28, 42, 36); });
-    GameObject& canvas = ScreenCanvas(s, "MenuCanvas", 0);
-    Label(Element(s, "Title", canvas, {0.5f, 1}, {0, -90}, {800, 80}), "Prowl", 64, Accent);
+    GameObject& canvas = UiCanvas(s.GetWorld(), "MenuCanvas", 0);
+    UiLabel(UiElement(canvas, "Title", {0.5f, 1}, {0, -90}, {800, 80}), "Prowl", 64, TextAlign::MiddleCenter, Accent);
 
     World& w = s.GetWorld();
-    CaptionButton(s, "PlayBt", canvas, {0, 140}, {360, 80}, "自由模式").Get<Button>()->AddListener([&w] {
+    UiCaptionButton(canvas, "PlayBt", {0, 140}, {360, 80}, "自由模式", Accent).Get<Button>()->AddListener([&w] {
         w.Scenes().LoadScene("GameScene");
     });
     struct LevelButton {
@@ -151,7 +110,7 @@ void BuildMenu(Scene& s) {
         float x = (static_cast<float>(i % 3) - 1) * 260;
         float y = -static_cast<float>(i / 3) * 100;
         std::string value = levels[i].value;
-        CaptionButton(s, value, canvas, {x, y}, {240, 76}, levels[i].caption).Get<Button>()->AddListener([&w, value] {
+        UiCaptionButton(canvas, value, {x, y}, {240, 76}, levels[i].caption, Accent).Get<Button>()->AddListener([&w, value] {
             Prefs::SetString("LevelName", value);
             w.Scenes().LoadScene("LevelMode");
         });

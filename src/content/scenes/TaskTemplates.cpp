@@ -9,27 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "content/ui/UiKit.h"
 #include "game/modes/TaskPanel.h"
 
 namespace prowl {
 namespace {
-
-GameObject& Part(GameObject& parent, std::string name, Vec2 position, Vec2 size) {
-    GameObject& o = parent.GetWorld().Spawn(std::move(name), &parent);
-    o.Add<RectTransform>([&](RectTransform& r) { r.sizeDelta = size; }).SetAnchoredPosition(position);
-    return o;
-}
-
-Text& Label(GameObject& o, std::string text, int size, TextAlign align, Color color = Color::White()) {
-    return o.Add<Text>([&](Text& t) {
-        t.text = std::move(text);
-        t.fontSize = size;
-        t.alignment = align;
-        t.color = color;
-        t.raycastTarget = false;
-        t.wrap = false;
-    });
-}
 
 template <typename Task>
 void BuildPanel(GameObject& root, const char* goal) {
@@ -41,19 +25,19 @@ void BuildPanel(GameObject& root, const char* goal) {
         i.raycastTarget = false;
     });
     // The layout the task behaviours walk: panel → Goal → Progress → Timer.
-    GameObject& goalLine = Part(root, "Goal", {0, 22}, {260, 30});
-    Label(goalLine, goal, 20, TextAlign::MiddleLeft);
-    GameObject& progress = Part(goalLine, "Progress", {-50, -32}, {160, 26});
-    Label(progress, "0" + std::string(Task::Defaults.suffix), 20, TextAlign::MiddleLeft, Color::Rgb(250, 220, 120));
-    GameObject& timer = Part(progress, "Timer", {150, 0}, {100, 26});
-    Label(timer, TaskPanel::TimerText(Task::Defaults.taskTime), 20, TextAlign::MiddleRight, Color::Rgb(200, 220, 255));
-    Part(root, "TaskFinished", {112, 22}, {36, 36}).Add<Image>([](Image& i) {
+    GameObject& goalLine = UiElement(root, "Goal", {0.5f, 0.5f}, {0, 22}, {260, 30});
+    UiLabel(goalLine, goal, 20, TextAlign::MiddleLeft);
+    GameObject& progress = UiElement(goalLine, "Progress", {0.5f, 0.5f}, {-50, -32}, {160, 26});
+    UiLabel(progress, "0" + std::string(Task::Defaults.suffix), 20, TextAlign::MiddleLeft, Color::Rgb(250, 220, 120));
+    GameObject& timer = UiElement(progress, "Timer", {0.5f, 0.5f}, {150, 0}, {100, 26});
+    UiLabel(timer, TaskPanel::TimerText(Task::Defaults.taskTime), 20, TextAlign::MiddleRight, Color::Rgb(200, 220, 255));
+    UiElement(root, "TaskFinished", {0.5f, 0.5f}, {112, 22}, {36, 36}).Add<Image>([](Image& i) {
         i.sprite = Sprite::Generated("icon.check", "icon.check", 64, 64);
         i.color = Color::Rgb(110, 220, 110);
         i.raycastTarget = false;
     });
-    GameObject& reward = Part(root, "finsishText2", {0, -62}, {260, 28});
-    Label(reward, "", 22, TextAlign::MiddleCenter, Color::Rgb(255, 210, 80));
+    GameObject& reward = UiElement(root, "finsishText2", {0.5f, 0.5f}, {0, -62}, {260, 28});
+    UiLabel(reward, "", 22, TextAlign::MiddleCenter, Color::Rgb(255, 210, 80));
     root.Add<Task>();
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/ModelObjects.h"
 #include "content/showcase/ShowcaseBehaviours.h"
+#include "content/ui/UiKit.h"
 #include "content/world/AnimalArt.h"
 #include "content/world/Landscape.h"
 #include "engine/Scene.h"
@@ -39,15 +40,6 @@ std::shared_ptr<const AnimatorController> CyclingController(AnimalKind kind) {
     return c;
 }
 
-GameObject& Element(Scene& s, std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& o = s.Spawn(std::move(name), &parent);
-    o.Add<RectTransform>([&](RectTransform& r) {
-        r.anchorMin = r.anchorMax = anchor;
-        r.sizeDelta = size;
-    }).SetAnchoredPosition(position);
-    return o;
-}
-
 void BuildHud(Scene& s, SkyCycler& cycler) {
     GameObject& canvas = s.Spawn("HUD");
     canvas.Add<Canvas>([](Canvas& c) { c.sortingOrder = 10; });
@@ -60,12 +52,12 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
                          {"ep", "icon.run", Color::Rgb(240, 210, 70), 0.35f}};
     for (int i = 0; i < 4; ++i) {
         float y = -40.0f - i * 36.0f;
-        GameObject& back = Element(s, std::string(bars[i].name) + "Back", canvas, {0, 1}, {190, y}, {240, 24});
+        GameObject& back = UiElement(canvas, std::string(bars[i].name) + "Back", {0, 1}, {190, y}, {240, 24});
         back.Add<Image>([](Image& im) {
             im.sprite = Sprite::Generated("bar", "rounded", 64, 16);
             im.color = Color{0, 0, 0, 0.45f};
         });
-        GameObject& bar = Element(s, bars[i].name, back, {0.5f, 0.5f}, {0, 0}, {236, 20});
+        GameObject& bar = UiElement(back, bars[i].name, {0.5f, 0.5f}, {0, 0}, {236, 20});
         bar.SetTag(bars[i].name);
         bar.Add<Image>([&](Image& im) {
             im.sprite = Sprite::Generated("bar", "rounded", 64, 16);
@@ -73,22 +65,22 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
             im.type = ImageType::Filled;
             im.fillMethod = FillMethod::Horizontal;
         }).SetFillAmount(bars[i].fill);
-        Element(s, std::string(bars[i].name) + "Icon", canvas, {0, 1}, {44, y}, {28, 28})
+        UiElement(canvas, std::string(bars[i].name) + "Icon", {0, 1}, {44, y}, {28, 28})
             .Add<Image>([&](Image& im) { im.sprite = Sprite::Generated(bars[i].icon, bars[i].icon, 64, 64); });
     }
-    Element(s, "lvtext", canvas, {1, 1}, {-110, -36}, {180, 40}).Add<Text>([](Text& t) {
+    UiElement(canvas, "lvtext", {1, 1}, {-110, -36}, {180, 40}).Add<Text>([](Text& t) {
         t.text = "LV.3  猎豹";
         t.fontSize = 28;
         t.alignment = TextAlign::MiddleRight;
     });
-    GameObject& exp = Element(s, "exp", canvas, {1, 1}, {-130, -72}, {220, 14});
+    GameObject& exp = UiElement(canvas, "exp", {1, 1}, {-130, -72}, {220, 14});
     exp.Add<Image>([](Image& im) {
         im.sprite = Sprite::Generated("bar", "rounded", 64, 16);
         im.color = Color{0.1f, 0.1f, 0.1f, 0.6f};
     });
     exp.Add<Slider>().SetValue(0.6f);
 
-    GameObject& sky = Element(s, "SkyBt", canvas, {1, 0}, {-90, 70}, {120, 120});
+    GameObject& sky = UiElement(canvas, "SkyBt", {1, 0}, {-90, 70}, {120, 120});
     sky.Add<Image>([](Image& im) {
         im.sprite = Sprite::Generated("circle", "circle", 64, 64);
         im.color = Color{0.12f, 0.16f, 0.26f, 0.75f};
@@ -96,11 +88,11 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
     Button& skyButton = sky.Add<Button>([](Button& b) {
         b.spriteState.pressedSprite = Sprite::Generated("ring", "ring", 64, 64);
     });
-    Element(s, "SkyIcon", sky, {0.5f, 0.5f}, {0, 0}, {64, 64})
+    UiElement(sky, "SkyIcon", {0.5f, 0.5f}, {0, 0}, {64, 64})
         .Add<Image>([](Image& im) { im.sprite = Sprite::Generated("icon.moon", "icon.moon", 64, 64); });
     skyButton.BindOperation(cycler, "Toggle");
 
-    GameObject& radial = Element(s, "Cooldown", canvas, {1, 0}, {-230, 60}, {90, 90});
+    GameObject& radial = UiElement(canvas, "Cooldown", {1, 0}, {-230, 60}, {90, 90});
     radial.Add<Image>([](Image& im) {
         im.sprite = Sprite::Generated("circle", "circle", 64, 64);
         im.color = Color::Rgb(250, 250, 250, 0.8f);
@@ -118,10 +110,10 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
             p[2] = check ? 80 : 160;
             p[3] = 255;
         }
-    Element(s, "Banner", canvas, {0.5f, 1}, {0, -50}, {220, 70}).Add<RawImage>([&](RawImage& r) {
+    UiElement(canvas, "Banner", {0.5f, 1}, {0, -50}, {220, 70}).Add<RawImage>([&](RawImage& r) {
         r.texture = Sprite::FromPixels("banner", 32, 32, std::move(pixels));
     });
-    Element(s, "Caption", canvas, {0.5f, 0}, {0, 30}, {900, 36}).Add<Text>([](Text& t) {
+    UiElement(canvas, "Caption", {0.5f, 0}, {0, 30}, {900, 36}).Add<Text>([](Text& t) {
         t.text = "Prowl — showcase: arrows orbit the camera; the round button switches the sky";
         t.fontSize = 20;
         t.alignment = TextAlign::MiddleCenter;
