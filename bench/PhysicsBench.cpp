@@ -2,14 +2,12 @@
 // 1,000 moving bodies, with the engine-side allocations it makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -17,21 +15,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
-
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace prowl {
 namespace {
@@ -131,14 +114,14 @@ struct Landscape {
 
 void RunSteps(benchmark::State& state, bool detectors) {
     Landscape scene(detectors);
-    long before = g_allocations.load();
+    long before = prowl::bench::allocations.load();
     long steps = 0;
     for (auto _ : state) {
         scene.Step();
         ++steps;
     }
     state.counters["allocations/step"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(std::max(1L, steps));
+        static_cast<double>(prowl::bench::allocations.load() - before) / static_cast<double>(std::max(1L, steps));
     state.counters["colliders"] = static_cast<double>(scene.world.Service<PhysicsWorld>().ColliderCount());
 }
 

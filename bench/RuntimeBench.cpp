@@ -1,30 +1,11 @@
 // Runtime core costs: per-frame dispatch, tag lookup, and an idle frame with its allocations.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/World.h"
-
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace prowl {
 namespace {
@@ -92,10 +73,10 @@ void BM_IdleFrame1000Objects(benchmark::State& state) {
     World world;
     for (int i = 0; i < 1000; ++i) world.Spawn("O").SetTag("prop");
     world.RunFrames(120);
-    long before = g_allocations.load();
+    long before = prowl::bench::allocations.load();
     for (auto _ : state) world.Frame(1.0f / 60.0f);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(g_allocations.load() - before) / double(state.iterations()));
+        benchmark::Counter(double(prowl::bench::allocations.load() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_IdleFrame1000Objects);
 
@@ -103,10 +84,10 @@ void BM_Frame1000Behaviours(benchmark::State& state) {
     World world;
     for (int i = 0; i < 1000; ++i) world.Spawn("O").Add<Spinner>();
     world.RunFrames(120);
-    long before = g_allocations.load();
+    long before = prowl::bench::allocations.load();
     for (auto _ : state) world.Frame(1.0f / 60.0f);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(g_allocations.load() - before) / double(state.iterations()));
+        benchmark::Counter(double(prowl::bench::allocations.load() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_Frame1000Behaviours);
 

@@ -19,11 +19,7 @@ namespace {
 void BuildPlayerTest(Scene& s) {
     const LandscapeArt& land = GameLandscape();
     SpawnLandscape(s, land);
-    std::array<GameObject*, 3> starts{};
-    for (size_t i = 0; i < starts.size(); ++i) {
-        starts[i] = &s.Spawn("StartPos" + std::to_string(i + 1));
-        starts[i]->SetPosition(land.spawnPoints[i]);
-    }
+    std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig rig = PlacePlayer(s, starts);
     ShowEatPrompt(*rig.hud);
     if (!Prefs::HasKey("FuHuoBi")) {

@@ -131,11 +131,7 @@ void PrepareWorld(LoadProgress& p) {
 WildWorldRig BuildWildWorld(Scene& s) {
     const LandscapeArt& land = GameLandscape();
     SpawnLandscape(s, land);
-    std::array<GameObject*, 3> starts{};
-    for (size_t i = 0; i < starts.size(); ++i) {
-        starts[i] = &s.Spawn("StartPos" + std::to_string(i + 1));
-        starts[i]->SetPosition(land.spawnPoints[i]);
-    }
+    std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig player = PlacePlayer(s, starts);
     ArmTheBite(*player.predator);
 

@@ -172,4 +172,13 @@ GameObject& SpawnLandscape(Scene& s, const LandscapeArt& art) {
     return terrain;
 }
 
+std::array<GameObject*, 3> SpawnStartPoints(Scene& s, const LandscapeArt& art) {
+    std::array<GameObject*, 3> starts{};
+    for (size_t i = 0; i < starts.size(); ++i) {
+        starts[i] = &s.Spawn("StartPos" + std::to_string(i + 1));
+        starts[i]->SetPosition(art.spawnPoints[i]);
+    }
+    return starts;
+}
+
 }  // namespace prowl

@@ -1,6 +1,7 @@
 // The game's landscape: terrain, two waters, trees, rocks and grass, a sun and a sky.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -45,5 +46,8 @@ const LandscapeArt& GameLandscape();
 /// "wc1" and "wc2" (translucent surfaces with trigger boxes), the props (drawn instanced; trees
 /// and rocks solid), "Sun" and "Sky". Returns the terrain object.
 GameObject& SpawnLandscape(Scene& scene, const LandscapeArt& art);
+
+/// The three spawn points "StartPos1" … "StartPos3" at the landscape's spawn spots.
+std::array<GameObject*, 3> SpawnStartPoints(Scene& scene, const LandscapeArt& art);
 
 }  // namespace prowl
