@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "game/player/FollowCamera.h"
+#include "game/player/PauseKey.h"
 #include "game/player/Items.h"
 #include "game/player/Move.h"
 
@@ -34,6 +35,7 @@ PlayerRig PlacePlayer(Scene& s, std::span<GameObject* const> startPoints) {
 
     rig.hud = &s.Instantiate({PlayerHudTemplate, BuildPlayerHud}, {});
     ConnectPlayerHud(*rig.hud, move, items);
+    rig.hud->Add<PauseKey>([&](PauseKey& k) { k.player = move; });
 
     rig.camera = &s.Spawn("Main Camera");
     rig.camera->SetTag(Camera::MainTag);
