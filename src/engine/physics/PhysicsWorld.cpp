@@ -213,9 +213,11 @@ bool QueryAccepts(const btBroadphaseProxy* proxy, QueryTriggers triggers) {
     return triggers == QueryTriggers::Collide || !(g & GroupTriggers);
 }
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
-    explicit RayCallback(QueryTriggers t) : triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return QueryAccepts(proxy, triggers); }
+// The nearest ray hit with its triangle and world normal; `accept` says which volumes count.
+template <typename Accept>
+struct NearestRayCallback : btCollisionWorld::RayResultCallback {
+    explicit NearestRayCallback(Accept a) : accept(a) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
@@ -224,7 +226,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
-    QueryTriggers triggers;
+    Accept accept;
     int part = -1;
     btVector3 normal{0, 1, 0};
 };
@@ -251,22 +253,6 @@ bool ControllerAccepts(const btBroadphaseProxy* proxy, int ownTag) {
     if (!(proxy->m_collisionFilterGroup & (GroupStatic | GroupKinematic | GroupTerrain))) return false;
     return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex2() != ownTag;
 }
-
-struct ControllerRayCallback : btCollisionWorld::RayResultCallback {
-    explicit ControllerRayCallback(int tag) : ownTag(tag) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ControllerAccepts(proxy, ownTag); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        return r.m_hitFraction;
-    }
-    int ownTag;
-    int part = -1;
-    btVector3 normal{0, 1, 0};
-};
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, int tag)
@@ -1132,7 +1118,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     // Bullet misses a surface the ray starts exactly on; starting a little behind the origin
     // lets a probe from an object standing on the ground find it (at distance 0).
     btVector3 from = Bt(origin - dir * RayBackOff), to = Bt(origin + dir * reach);
-    RayCallback cb(triggers);
+    NearestRayCallback cb([triggers](const btBroadphaseProxy* p) { return QueryAccepts(p, triggers); });
     m.dynamics.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     ColliderSlot* s = SlotOf(cb.m_collisionObject, cb.part);
@@ -1296,7 +1282,7 @@ bool PhysicsWorld::ProbeBelowController(const CharacterController& controller, V
     ColliderSlot* s = controller.slot_;
     if (!s || !(length > 0)) return false;
     btVector3 a = Bt(from), b = Bt(from - Vec3::Up() * length);
-    ControllerRayCallback cb(s->tag);
+    NearestRayCallback cb([tag = s->tag](const btBroadphaseProxy* p) { return ControllerAccepts(p, tag); });
     m.dynamics.rayTest(a, b, cb);
     if (!cb.hasHit()) return false;
     ColliderSlot* other = SlotOf(cb.m_collisionObject, cb.part);
