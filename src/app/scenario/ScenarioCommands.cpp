@@ -308,8 +308,8 @@ std::vector<CommandSpec> BaseCommands() {
         std::cout << DumpObject(*o) << "\n";
         return Done();
     });
-    for (auto& spec : ScenarioInputCommands())
-        add(std::move(spec.keyword), std::move(spec.pattern), [play = spec.play](ScenarioRunner& r, const Args& a) {
+    for (auto& input : ScenarioInputCommands())
+        add(std::move(input.keyword), std::move(input.pattern), [play = input.play](ScenarioRunner& r, const Args& a) {
             std::string problem = play(r, a);
             return problem.empty() ? Done() : Failed(problem);
         });
@@ -324,21 +324,21 @@ const std::vector<CommandSpec>& Table() {
 }
 
 const CommandSpec* Match(const Args& words) {
-    for (const CommandSpec& spec : Table()) {
-        if (words.size() < spec.keyword.size()) continue;
-        if (std::equal(spec.keyword.begin(), spec.keyword.end(), words.begin())) return &spec;
+    for (const CommandSpec& command : Table()) {
+        if (words.size() < command.keyword.size()) continue;
+        if (std::equal(command.keyword.begin(), command.keyword.end(), words.begin())) return &command;
     }
     return nullptr;
 }
 
-bool CheckArguments(const CommandSpec& spec, const Args& args, std::string& error) {
-    std::istringstream in(spec.pattern);
+bool CheckArguments(const CommandSpec& command, const Args& args, std::string& error) {
+    std::istringstream in(command.pattern);
     std::vector<std::string> kinds;
     for (std::string k; in >> k;) kinds.push_back(k);
     size_t required = 0;
     for (auto& k : kinds)
         if (k.back() != '?') ++required;
-    std::string name = Joined(spec.keyword);
+    std::string name = Joined(command.keyword);
     if (args.size() < required || args.size() > kinds.size()) {
         error = name + " takes " + (required == kinds.size() ? std::to_string(required)
                                                              : std::to_string(required) + " to " + std::to_string(kinds.size())) +
@@ -361,19 +361,19 @@ bool CheckArguments(const CommandSpec& spec, const Args& args, std::string& erro
 }  // namespace
 
 bool CheckScenarioCommand(const std::vector<std::string>& words, std::string& error) {
-    const CommandSpec* spec = Match(words);
-    if (!spec) {
+    const CommandSpec* command = Match(words);
+    if (!command) {
         error = "unknown command " + Joined(words);
         return false;
     }
-    Args args(words.begin() + static_cast<long>(spec->keyword.size()), words.end());
-    return CheckArguments(*spec, args, error);
+    Args args(words.begin() + static_cast<long>(command->keyword.size()), words.end());
+    return CheckArguments(*command, args, error);
 }
 
 StepResult PlayScenarioCommand(ScenarioRunner& runner, const std::vector<std::string>& words) {
-    const CommandSpec* spec = Match(words);
-    Args args(words.begin() + static_cast<long>(spec->keyword.size()), words.end());
-    StepResult r = spec->play(runner, args);
+    const CommandSpec* command = Match(words);
+    Args args(words.begin() + static_cast<long>(command->keyword.size()), words.end());
+    StepResult r = command->play(runner, args);
     r.what = Joined(words);
     return r;
 }

@@ -2,7 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include "content/art/AnimalSpec.h"
+#include "content/art/AnimalBuild.h"
 #include "content/art/Animals.h"
 #include "content/art/ClipBuilder.h"
 
@@ -40,7 +40,7 @@ float HeightChange(const Motion& m, Vec3 p) {
 
 class AnimalClips {
 public:
-    explicit AnimalClips(AnimalKind kind) : s_(SpecFor(kind)), model_(BuildAnimal(kind)) {}
+    explicit AnimalClips(AnimalKind kind) : s_(BuildFor(kind)), model_(BuildAnimal(kind)) {}
 
     std::vector<AnimationClip> All() {
         std::vector<AnimationClip> clips{Idle(), Walk(), Run(), Attack(), Die(), Eat()};
@@ -244,7 +244,7 @@ private:
         return c.Build();
     }
 
-    AnimalSpec s_;
+    AnimalBuild s_;
     ModelNode model_;
 };
 

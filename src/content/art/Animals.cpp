@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "content/art/AnimalSpec.h"
+#include "content/art/AnimalBuild.h"
 #include "content/art/Shapes.h"
 
 namespace prowl {
@@ -12,7 +12,7 @@ namespace {
 /// A loft runs along +z; a quarter turn about x sends it down -y, as legs hang.
 const Quat LoftDown = RotX(90);
 
-Mesh Torso(const AnimalSpec& s) {
+Mesh Torso(const AnimalBuild& s) {
     std::vector<LoftRing> rings;
     for (int i = 0; i < s.torsoRings; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(s.torsoRings - 1);
@@ -27,7 +27,7 @@ Mesh Torso(const AnimalSpec& s) {
     return m;
 }
 
-Mesh Leg(const AnimalSpec& s, bool front) {
+Mesh Leg(const AnimalBuild& s, bool front) {
     float len = front ? s.frontLeg : s.backLeg;
     float hock = front ? 0 : s.hock;
     float footHeight = (s.hooves ? 0.07f : 0.09f) * len;
@@ -45,7 +45,7 @@ Mesh Leg(const AnimalSpec& s, bool front) {
     return b.Build();
 }
 
-void Ear(MeshBuilder& b, const AnimalSpec& s, float side, Color color) {
+void Ear(MeshBuilder& b, const AnimalBuild& s, float side, Color color) {
     float e = s.earSize;
     Vec3 base = SkullPoint(s, {side * 0.55f * s.headWidth, 0.7f * s.headDepth, 0.1f * s.headLength});
     auto cone = [&](float radius, float height, int sides, Quat turn, float flat) {
@@ -66,7 +66,7 @@ void Ear(MeshBuilder& b, const AnimalSpec& s, float side, Color color) {
     }
 }
 
-Mesh Neck(const AnimalSpec& s) {
+Mesh Neck(const AnimalBuild& s) {
     MeshBuilder b;
     float nr = s.neckRadius;
     const std::array<LoftRing, 3> neck{LoftRing{-0.4f * nr, {}, {nr * 0.9f, nr * 1.05f}, s.fur},
@@ -79,7 +79,7 @@ Mesh Neck(const AnimalSpec& s) {
     return mesh;
 }
 
-Mesh Head(const AnimalSpec& s) {
+Mesh Head(const AnimalBuild& s) {
     MeshBuilder b;
     float w = s.headWidth, d = s.headDepth, h = s.headLength, m = s.muzzle;
     const std::array<LoftRing, 5> skull{
@@ -104,14 +104,14 @@ Mesh Head(const AnimalSpec& s) {
     return mesh;
 }
 
-Mesh Jaw(const AnimalSpec& s) {
+Mesh Jaw(const AnimalBuild& s) {
     MeshBuilder b;
     float w = s.headWidth, d = s.headDepth, h = s.headLength;
     b.Box({1.1f * w, 0.3f * d, 0.82f * h}, s.belly, Place({0, -0.05f * d, 0.45f * h}));
     return b.Build();
 }
 
-Mesh Antlers(const AnimalSpec& s) {
+Mesh Antlers(const AnimalBuild& s) {
     MeshBuilder b;
     for (float side : {1.0f, -1.0f}) {
         Vec3 b0{side * 0.03f, 0, 0};
@@ -128,7 +128,7 @@ Mesh Antlers(const AnimalSpec& s) {
     return b.Build();
 }
 
-Mesh GoatHorns(const AnimalSpec& s) {
+Mesh GoatHorns(const AnimalBuild& s) {
     const std::array<LoftRing, 5> horn{LoftRing{0, {0, 0}, {0.028f, 0.028f}, s.horn},
                                        LoftRing{0.07f, {0, 0.07f}, {0.024f, 0.024f}, s.horn},
                                        LoftRing{0.14f, {0, 0.1f}, {0.018f, 0.018f}, s.horn},
@@ -139,7 +139,7 @@ Mesh GoatHorns(const AnimalSpec& s) {
     return b.Build();
 }
 
-Mesh BullHorns(const AnimalSpec& s) {
+Mesh BullHorns(const AnimalBuild& s) {
     MeshBuilder b;
     for (float side : {1.0f, -1.0f}) {
         // Out to the side, then forward and up: forward is -x in the horn's turned frame.
@@ -154,13 +154,13 @@ Mesh BullHorns(const AnimalSpec& s) {
     return b.Build();
 }
 
-Mesh Beard(const AnimalSpec& s) {
+Mesh Beard(const AnimalBuild& s) {
     MeshBuilder b;
     b.Cylinder(0, 0.03f, 0.12f, 4, Lerp(s.muzzleColor, s.nose, 0.2f), Place({0, -0.06f, 0}));
     return b.Build();
 }
 
-Mesh Snout(const AnimalSpec& s) {
+Mesh Snout(const AnimalBuild& s) {
     MeshBuilder b;
     float r = 0.75f * s.muzzle * s.headDepth;
     b.Cylinder(r, r, 0.05f, 8, s.nose, Place({0, 0, 0.015f}, RotX(90)));
@@ -170,7 +170,7 @@ Mesh Snout(const AnimalSpec& s) {
 }
 
 /// One tail segment along -z from its joint; `first` is the segment at the rump.
-Mesh TailSegment(const AnimalSpec& s, float length, bool first) {
+Mesh TailSegment(const AnimalBuild& s, float length, bool first) {
     float r = s.tailRadius;
     std::vector<LoftRing> rings;
     Color c = s.fur;
@@ -222,10 +222,10 @@ std::string_view AnimalName(AnimalKind kind) {
     return "Animal";
 }
 
-float AnimalLength(AnimalKind kind) { return SpecFor(kind).length; }
+float AnimalLength(AnimalKind kind) { return BuildFor(kind).length; }
 
 ModelNode BuildAnimal(AnimalKind kind) {
-    const AnimalSpec s = SpecFor(kind);
+    const AnimalBuild s = BuildFor(kind);
     ModelNode root;
     root.name = std::string(AnimalName(kind));
     ModelNode& body = root.AddChild("Body", {0, s.backLeg, 0}, Share(Torso(s)));

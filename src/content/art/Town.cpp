@@ -141,14 +141,14 @@ ModelNode BuildCar(Color paint) {
     return root;
 }
 
-ModelNode BuildBuilding(const BuildingSpec& spec) {
+ModelNode BuildBuilding(const BuildingSpec& plan) {
     constexpr Color Window = Color::Rgb(150, 190, 214);
     constexpr Color Door = Color::Rgb(110, 72, 44);
-    int floors = std::clamp(spec.floors, 1, 12);
-    float w = std::max(spec.width, 3.0f), d = std::max(spec.depth, 3.0f), h = 3.0f * static_cast<float>(floors);
+    int floors = std::clamp(plan.floors, 1, 12);
+    float w = std::max(plan.width, 3.0f), d = std::max(plan.depth, 3.0f), h = 3.0f * static_cast<float>(floors);
     MeshBuilder b;
-    b.Box({w, h, d}, spec.wall, Place({0, h * 0.5f, 0}));
-    b.Box({w + 0.1f, 0.25f, d + 0.1f}, Lerp(spec.wall, Color::Black(), 0.25f), Place({0, 0.125f, 0}));
+    b.Box({w, h, d}, plan.wall, Place({0, h * 0.5f, 0}));
+    b.Box({w + 0.1f, 0.25f, d + 0.1f}, Lerp(plan.wall, Color::Black(), 0.25f), Place({0, 0.125f, 0}));
     // Windows on each face: the face's length along it, its outward direction, its turn.
     struct Face {
         float length, reach;
@@ -169,10 +169,10 @@ ModelNode BuildBuilding(const BuildingSpec& spec) {
                 b.Box(size, door ? Door : Window, Place(faces[f].turn * local, faces[f].turn));
             }
     }
-    if (spec.pitchedRoof) {
-        b.Frustum({w + 0.5f, d + 0.5f}, {0, d + 0.5f}, 0.3f * w, spec.roof, Place({0, h + 0.15f * w, 0}));
+    if (plan.pitchedRoof) {
+        b.Frustum({w + 0.5f, d + 0.5f}, {0, d + 0.5f}, 0.3f * w, plan.roof, Place({0, h + 0.15f * w, 0}));
     } else {
-        b.Box({w + 0.2f, 0.4f, d + 0.2f}, spec.roof, Place({0, h + 0.2f, 0}));
+        b.Box({w + 0.2f, 0.4f, d + 0.2f}, plan.roof, Place({0, h + 0.2f, 0}));
         b.Box({1.4f, 0.8f, 1.0f}, Color::Rgb(160, 160, 164), Place({w * 0.2f, h + 0.8f, -d * 0.2f}));
     }
     ModelNode root;

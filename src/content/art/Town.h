@@ -36,7 +36,7 @@ struct BuildingSpec {
     bool pitchedRoof = true;
 };
 /// A building with rows of windows, a door and a pitched or flat roof, one mesh.
-ModelNode BuildBuilding(const BuildingSpec& spec);
+ModelNode BuildBuilding(const BuildingSpec& plan);
 
 /// A straight piece of road along z: asphalt, centre dashes, kerbs and pavements. Pieces
 /// join end to end; lengths in whole multiples of 3 m keep the dashes' rhythm across joins.

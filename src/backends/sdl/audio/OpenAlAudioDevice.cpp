@@ -175,8 +175,8 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const std::string& de
     state->freeSources.assign(state->sources.rbegin(), state->sources.rend());
     state->detectsDisconnect = alcIsExtensionPresent(state->device, "ALC_EXT_disconnect") == ALC_TRUE;
     alListenerf(AL_GAIN, 1);
-    const ALCchar* spec = alcGetString(state->device, ALC_DEVICE_SPECIFIER);
-    std::string name = std::string("openal: ") + (spec ? spec : "default");
+    const ALCchar* opened = alcGetString(state->device, ALC_DEVICE_SPECIFIER);
+    std::string name = std::string("openal: ") + (opened ? opened : "default");
     return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(std::move(state), std::move(name)));
 }
 

@@ -18,7 +18,7 @@ enum class EarShape { Cat, Pointed, Long, Side, Floppy, Round };
 enum class AttackStyle { Bite, Butt, Swipe };
 enum class TailShape { Plain, Bushy, Tufted, Curly, Stub };
 
-struct AnimalSpec {
+struct AnimalBuild {
     AnimalKind kind = AnimalKind::Predator;
     float length = 1;  ///< nominal, nose to rump
 
@@ -53,24 +53,24 @@ struct AnimalSpec {
     AttackStyle attack = AttackStyle::Butt;
 };
 
-AnimalSpec SpecFor(AnimalKind kind);
+AnimalBuild BuildFor(AnimalKind kind);
 
 /// Height of the torso's centre line above the body node at `t` (0 rump, 1 chest).
-float TorsoCentreY(const AnimalSpec& s, float t);
+float TorsoCentreY(const AnimalBuild& s, float t);
 /// The torso outline at `t`, interpolated between control points.
-TorsoPoint TorsoAt(const AnimalSpec& s, float t);
+TorsoPoint TorsoAt(const AnimalBuild& s, float t);
 /// Where the neck joins the body (body space) and where the head hangs on it (neck space).
-Vec3 NeckPivot(const AnimalSpec& s);
-Vec3 NeckEnd(const AnimalSpec& s);
+Vec3 NeckPivot(const AnimalBuild& s);
+Vec3 NeckEnd(const AnimalBuild& s);
 /// A point given in the skull's frame (z along the skull from its joint), in head space.
-Vec3 SkullPoint(const AnimalSpec& s, Vec3 local);
-Quat SkullRotation(const AnimalSpec& s);
+Vec3 SkullPoint(const AnimalBuild& s, Vec3 local);
+Quat SkullRotation(const AnimalBuild& s);
 /// The bottom of the muzzle's tip, in head space: what must reach the grass to eat.
-Vec3 MouthPoint(const AnimalSpec& s);
+Vec3 MouthPoint(const AnimalBuild& s);
 /// Hip of leg `i` (0 FL, 1 FR, 2 BL, 3 BR) in body space.
-Vec3 HipPosition(const AnimalSpec& s, int i);
+Vec3 HipPosition(const AnimalBuild& s, int i);
 /// Where the tail joins the body, in body space.
-Vec3 TailPivot(const AnimalSpec& s);
+Vec3 TailPivot(const AnimalBuild& s);
 
 inline constexpr std::array<const char*, 4> LegNames{"LegFL", "LegFR", "LegBL", "LegBR"};
 

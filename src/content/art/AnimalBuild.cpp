@@ -1,14 +1,14 @@
 // Each kind's proportions, colours and gait, and the rig points derived from them.
-#include "content/art/AnimalSpec.h"
+#include "content/art/AnimalBuild.h"
 
 #include "content/art/Skins.h"
 
 namespace prowl {
 namespace {
 
-AnimalSpec Predator() {
+AnimalBuild Predator() {
     const Skin& look = PredatorSkins()[0];
-    AnimalSpec s;
+    AnimalBuild s;
     s.kind = AnimalKind::Predator;
     s.length = 1.8f;
     s.torsoLength = 1.32f, s.torsoWidth = 0.2f, s.torsoDepth = 0.25f;
@@ -30,8 +30,8 @@ AnimalSpec Predator() {
     return s;
 }
 
-AnimalSpec Deer() {
-    AnimalSpec s;
+AnimalBuild Deer() {
+    AnimalBuild s;
     s.kind = AnimalKind::Deer;
     s.length = 1.7f;
     s.torsoLength = 1.08f, s.torsoWidth = 0.17f, s.torsoDepth = 0.2f;
@@ -53,8 +53,8 @@ AnimalSpec Deer() {
     return s;
 }
 
-AnimalSpec Pig() {
-    AnimalSpec s;
+AnimalBuild Pig() {
+    AnimalBuild s;
     s.kind = AnimalKind::Pig;
     s.length = 1.2f;
     s.torsoLength = 0.86f, s.torsoWidth = 0.24f, s.torsoDepth = 0.24f;
@@ -75,8 +75,8 @@ AnimalSpec Pig() {
     return s;
 }
 
-AnimalSpec Goat() {
-    AnimalSpec s;
+AnimalBuild Goat() {
+    AnimalBuild s;
     s.kind = AnimalKind::Goat;
     s.length = 1.1f;
     s.torsoLength = 0.72f, s.torsoWidth = 0.15f, s.torsoDepth = 0.18f;
@@ -98,8 +98,8 @@ AnimalSpec Goat() {
     return s;
 }
 
-AnimalSpec Bull() {
-    AnimalSpec s;
+AnimalBuild Bull() {
+    AnimalBuild s;
     s.kind = AnimalKind::Bull;
     s.length = 2.4f;
     s.torsoLength = 1.85f, s.torsoWidth = 0.34f, s.torsoDepth = 0.4f;
@@ -121,8 +121,8 @@ AnimalSpec Bull() {
     return s;
 }
 
-AnimalSpec Wolf() {
-    AnimalSpec s;
+AnimalBuild Wolf() {
+    AnimalBuild s;
     s.kind = AnimalKind::Wolf;
     s.length = 1.4f;
     s.torsoLength = 0.88f, s.torsoWidth = 0.14f, s.torsoDepth = 0.17f;
@@ -143,8 +143,8 @@ AnimalSpec Wolf() {
     return s;
 }
 
-AnimalSpec Bear() {
-    AnimalSpec s;
+AnimalBuild Bear() {
+    AnimalBuild s;
     s.kind = AnimalKind::Bear;
     s.length = 2.2f;
     s.torsoLength = 1.65f, s.torsoWidth = 0.38f, s.torsoDepth = 0.4f;
@@ -167,7 +167,7 @@ AnimalSpec Bear() {
 
 }  // namespace
 
-AnimalSpec SpecFor(AnimalKind kind) {
+AnimalBuild BuildFor(AnimalKind kind) {
     switch (kind) {
         case AnimalKind::Predator: return Predator();
         case AnimalKind::Deer: return Deer();
@@ -180,7 +180,7 @@ AnimalSpec SpecFor(AnimalKind kind) {
     return Predator();
 }
 
-TorsoPoint TorsoAt(const AnimalSpec& s, float t) {
+TorsoPoint TorsoAt(const AnimalBuild& s, float t) {
     const auto& p = s.torso;
     if (t <= p.front().t) return p.front();
     for (size_t i = 1; i < p.size(); ++i) {
@@ -193,35 +193,35 @@ TorsoPoint TorsoAt(const AnimalSpec& s, float t) {
     return p.back();
 }
 
-float TorsoCentreY(const AnimalSpec& s, float t) {
+float TorsoCentreY(const AnimalBuild& s, float t) {
     return Lerp(0.0f, s.frontLeg - s.backLeg, t) + s.torsoDepth * TorsoAt(s, t).lift;
 }
 
-Vec3 NeckPivot(const AnimalSpec& s) {
+Vec3 NeckPivot(const AnimalBuild& s) {
     TorsoPoint chest = TorsoAt(s, 0.95f);
     return {0, TorsoCentreY(s, 0.95f) + 0.2f * s.torsoDepth * chest.depth, s.torsoLength * 0.5f - s.neckRadius * 0.6f};
 }
 
-Vec3 NeckEnd(const AnimalSpec& s) {
+Vec3 NeckEnd(const AnimalBuild& s) {
     float a = s.neckAngle * Deg2Rad;
     return Vec3{0, std::sin(a), std::cos(a)} * s.neckLength;
 }
 
-Quat SkullRotation(const AnimalSpec& s) { return Quat::AngleAxis(s.headTilt, Vec3::Right()); }
+Quat SkullRotation(const AnimalBuild& s) { return Quat::AngleAxis(s.headTilt, Vec3::Right()); }
 
-Vec3 SkullPoint(const AnimalSpec& s, Vec3 local) { return SkullRotation(s) * local; }
+Vec3 SkullPoint(const AnimalBuild& s, Vec3 local) { return SkullRotation(s) * local; }
 
-Vec3 MouthPoint(const AnimalSpec& s) {
+Vec3 MouthPoint(const AnimalBuild& s) {
     return SkullPoint(s, {0, -0.25f * s.headDepth - 0.8f * s.muzzle * s.headDepth, s.headLength});
 }
 
-Vec3 HipPosition(const AnimalSpec& s, int i) {
+Vec3 HipPosition(const AnimalBuild& s, int i) {
     float x = (i % 2 == 0 ? 1.0f : -1.0f) * s.legSpread * s.torsoWidth;
     float halfInset = s.torsoLength * (0.5f - s.legInset);
     return i < 2 ? Vec3{x, s.frontLeg - s.backLeg, halfInset} : Vec3{x, 0, -halfInset};
 }
 
-Vec3 TailPivot(const AnimalSpec& s) {
+Vec3 TailPivot(const AnimalBuild& s) {
     TorsoPoint rump = TorsoAt(s, 0.03f);
     return {0, TorsoCentreY(s, 0.03f) + 0.4f * s.torsoDepth * rump.depth, -s.torsoLength * 0.5f + 0.03f};
 }
