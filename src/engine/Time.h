@@ -20,17 +20,23 @@ struct TimeState {
     double fixedAccumulator = 0;
 };
 
-/// Time as behaviours read it (the current world's).
-struct Time {
+/// Time as behaviours read it (the current world's). Read every frame by many behaviours,
+/// so these are inline reads of the current world's time state.
+class Time {
+public:
     /// The frame's game time step; inside FixedUpdate and physics reports, the fixed step.
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
+    static float DeltaTime() { return state_->inFixedStep ? TimeState::FixedDeltaTime : state_->deltaTime; }
+    static float UnscaledDeltaTime() { return state_->unscaledDeltaTime; }
     static float FixedDeltaTime() { return TimeState::FixedDeltaTime; }
-    static double GameTime();
-    static double UnscaledTime();
-    static uint64_t FrameCount();
-    static float Scale();
-    static void SetScale(float scale);
+    static double GameTime() { return state_->time; }
+    static double UnscaledTime() { return state_->unscaledTime; }
+    static uint64_t FrameCount() { return state_->frameCount; }
+    static float Scale() { return state_->timeScale; }
+    static void SetScale(float scale) { state_->timeScale = scale < 0 ? 0 : scale; }
+
+private:
+    friend class World;
+    static inline TimeState* state_ = nullptr;  // set by the world while it exists
 };
 
 }  // namespace prowl

@@ -56,6 +56,7 @@ World::World() : scenes_(std::make_unique<SceneManager>(*this)), index_(std::mak
         std::abort();
     }
     g_current = this;
+    prowl::Time::state_ = &time_;
     for (auto& l : lists_) l.items.reserve(256);
 }
 
@@ -72,6 +73,7 @@ World::~World() {
     scenes_.reset();
     services_.clear();
     g_current = nullptr;
+    prowl::Time::state_ = nullptr;
 }
 
 World& World::Current() {
