@@ -260,6 +260,14 @@ int RunWindow(const DesktopOptions& o) {
         Debug::Error(std::string("desktop: SDL cannot start: ") + SDL_GetError());
         return 2;
     }
+    // Without a display SDL falls back to drivers that show nothing; a window there would
+    // run unseen forever.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        Debug::Error("desktop: no display to open a window on (SDL video driver \"" + driver +
+                     "\"); run with --headless, or --screenshot FILE to render a frame");
+        return 2;
+    }
     std::string error;
     std::unique_ptr<SdlWindowContext> window = SdlWindowContext::Open({o.width, o.height, o.fullscreen, false}, error);
     if (!window) {
