@@ -17,8 +17,6 @@ constexpr Color BirchLeaves = Color::Rgb(150, 176, 70);
 constexpr Color Stone = Color::Rgb(130, 128, 122);
 constexpr Color Blade = Color::Rgb(96, 150, 60);
 
-Color Shade(Color c, float amount) { return {c.r * amount, c.g * amount, c.b * amount, c.a}; }
-
 /// Pushes every vertex along its direction from `centre` by seeded smooth noise.
 /// Equal positions move alike, so a closed shell stays closed.
 Mesh Lumpy(Mesh mesh, Vec3 centre, float amount, float frequency, uint32_t seed) {
@@ -37,7 +35,7 @@ void VaryFaces(Mesh& mesh, uint32_t seed, float spread) {
         float s = 1 + spread * (Hash01(static_cast<int>(i), 0, 0, seed) - 0.5f);
         for (size_t k = 0; k < 3; ++k) {
             Vertex& v = mesh.vertices[mesh.indices[i + k]];
-            v.color = Shade(v.color, s);
+            v.color = v.color * s;
         }
     }
 }
@@ -50,7 +48,7 @@ Mesh Pine(uint32_t variant) {
     b.Cylinder(0.24f, 0.16f, 2.2f, 6, Bark, Place({0, 1.1f, 0}));
     float y = 1.5f, radius = 2.1f, tierHeight = 3.0f;
     for (int i = 0; i < tiers; ++i) {
-        b.Cone(radius, tierHeight, 7, Shade(PineNeedles, 0.9f + 0.07f * static_cast<float>(i)),
+        b.Cone(radius, tierHeight, 7, PineNeedles * (0.9f + 0.07f * static_cast<float>(i)),
                Place({0, y + tierHeight * 0.5f, 0}, RotY(SeededRange(seed, i + 1, 0, 50))));
         y += tierHeight * 0.55f;
         radius *= 0.76f;
@@ -74,7 +72,7 @@ Mesh Broadleaf(uint32_t variant) {
     for (int i = 0; i < 2; ++i) {
         float angle = SeededRange(seed, 2 + i, 0, 360) + static_cast<float>(i) * 150;
         Vec3 offset = RotY(angle) * Vec3{1.7f, 0, 0};
-        b.Sphere(1.3f, 0, Shade(Leaves, 0.9f), Place(offset + Vec3{0, 4.0f + static_cast<float>(i) * 0.6f, 0}));
+        b.Sphere(1.3f, 0, Leaves * 0.9f, Place(offset + Vec3{0, 4.0f + static_cast<float>(i) * 0.6f, 0}));
     }
     MeshBuilder scaled;
     scaled.Append(b.Build(), Place({}, {}, {height, height, height}));
@@ -95,8 +93,8 @@ Mesh Birch(uint32_t variant) {
     MeshBuilder b;
     b.Loft(trunk, 5, Place({}, RotX(-90)));
     b.Sphere(1.5f, 0, BirchLeaves, Place({0, 5.2f, 0}, {}, {1, 1.7f, 1}));
-    b.Sphere(1.1f, 0, Shade(BirchLeaves, 0.88f), Place({0.7f, 4.1f, 0.3f}, {}, {1, 1.5f, 1}));
-    b.Sphere(1.0f, 0, Shade(BirchLeaves, 1.08f), Place({-0.6f, 3.7f, -0.4f}, {}, {1, 1.4f, 1}));
+    b.Sphere(1.1f, 0, BirchLeaves * 0.88f, Place({0.7f, 4.1f, 0.3f}, {}, {1, 1.5f, 1}));
+    b.Sphere(1.0f, 0, BirchLeaves * 1.08f, Place({-0.6f, 3.7f, -0.4f}, {}, {1, 1.4f, 1}));
     MeshBuilder scaled;
     scaled.Append(b.Build(), Place({}, {}, {height, height, height}));
     return scaled.Build();
@@ -106,7 +104,7 @@ Mesh Rock(uint32_t variant) {
     uint32_t seed = variant * 6151u + 17u;
     Vec3 size{SeededRange(seed, 0, 0.6f, 1.0f), SeededRange(seed, 1, 0.35f, 0.6f), SeededRange(seed, 2, 0.5f, 0.9f)};
     MeshBuilder b;
-    b.Sphere(1, 1, Shade(Stone, SeededRange(seed, 3, 0.85f, 1.1f)), Place({0, size.y * 0.55f, 0}, {}, size));
+    b.Sphere(1, 1, Stone * SeededRange(seed, 3, 0.85f, 1.1f), Place({0, size.y * 0.55f, 0}, {}, size));
     Mesh rock = Lumpy(b.Build(), {0, size.y * 0.55f, 0}, 0.35f, 2.2f, seed);
     VaryFaces(rock, seed, 0.18f);
     return rock;
@@ -122,7 +120,7 @@ Mesh GrassTuft(uint32_t variant) {
         float h = SeededRange(seed, i + 40, 0.25f, 0.45f);
         Quat turn = RotY(heading) * RotZ(lean);
         Vec3 base = turn * Vec3{0, h * 0.5f, 0};
-        b.Cone(0.035f, h, 3, Shade(Blade, SeededRange(seed, i + 60, 0.85f, 1.15f)), Place(base, turn));
+        b.Cone(0.035f, h, 3, Blade * SeededRange(seed, i + 60, 0.85f, 1.15f), Place(base, turn));
     }
     return b.Build();
 }
