@@ -483,13 +483,19 @@ bool World::IsScheduled(const Handled& owner, std::string_view label) const {
 
 void World::RunScheduled() {
     if (scheduled_.empty()) return;
-    double now = time_.time;
-    auto split = std::stable_partition(scheduled_.begin(), scheduled_.end(), [&](auto& s) { return s.due > now; });
-    if (split == scheduled_.end()) return;
-    dueNow_.assign(std::make_move_iterator(split), std::make_move_iterator(scheduled_.end()));
-    scheduled_.erase(split, scheduled_.end());
-    std::stable_sort(dueNow_.begin(), dueNow_.end(),
-                     [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
+    // Move the due calls out, keeping the rest in place: no allocation once warmed up.
+    const double now = time_.time;
+    size_t kept = 0;
+    for (size_t i = 0; i < scheduled_.size(); ++i) {
+        if (scheduled_[i].due <= now) dueNow_.push_back(std::move(scheduled_[i]));
+        else if (kept != i) scheduled_[kept++] = std::move(scheduled_[i]);
+        else ++kept;
+    }
+    scheduled_.resize(kept);
+    if (dueNow_.empty()) return;
+    // Ids are unique, so this order is total and needs no stable sort (which allocates).
+    std::sort(dueNow_.begin(), dueNow_.end(),
+              [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
     for (size_t i = 0; i < dueNow_.size(); ++i) {
         if (!dueNow_[i].owner || !dueNow_[i].fn) continue;
         auto fn = std::move(dueNow_[i].fn);

@@ -100,14 +100,14 @@ public:
     // --- services --------------------------------------------------------------------------
     template <typename T>
     T& Service() {
-        int id = ServiceId<T>();
-        if (id >= static_cast<int>(servicesById_.size())) servicesById_.resize(id + 1, nullptr);
-        if (!servicesById_[id]) {
-            auto s = std::make_unique<T>(*this);
-            servicesById_[id] = s.get();
-            services_.push_back(std::move(s));
-        }
-        return *static_cast<T*>(servicesById_[id]);
+        const int id = ServiceId<T>();
+        if (WorldService* existing = ServiceSlot(id)) return *static_cast<T*>(existing);
+        // A service's constructor may create others, so the slot is looked up again after it.
+        auto s = std::make_unique<T>(*this);
+        T& made = *s;
+        ServiceSlot(id) = s.get();
+        services_.push_back(std::move(s));
+        return made;
     }
     template <typename T>
     T* FindService() const {
@@ -117,11 +117,10 @@ public:
     /// Installs a service built elsewhere (a renderer chosen by the application).
     template <typename T>
     T& InstallService(std::unique_ptr<T> s) {
-        int id = ServiceId<T>();
-        if (id >= static_cast<int>(servicesById_.size())) servicesById_.resize(id + 1, nullptr);
-        servicesById_[id] = s.get();
+        T& installed = *s;
+        ServiceSlot(ServiceId<T>()) = s.get();
         services_.push_back(std::move(s));
-        return *static_cast<T*>(servicesById_[id]);
+        return installed;
     }
 
     // --- the frame -------------------------------------------------------------------------
@@ -163,7 +162,12 @@ private:
         std::optional<std::string> argument;
     };
 
-    // object lifecycle (World.cpp / ObjectLifecycle.cpp)
+    WorldService*& ServiceSlot(int id) {
+        if (id >= static_cast<int>(servicesById_.size())) servicesById_.resize(id + 1, nullptr);
+        return servicesById_[id];
+    }
+
+    // object lifecycle
     void Admit(GameObject& object);
     void Attached(GameObject& object, Component& c);
     void RefreshActive(GameObject& object, bool parentActive);
