@@ -28,7 +28,7 @@ std::int32_t SaturatedSum(std::int64_t a, std::int64_t b) {
 
 std::string SaveNotice(const SaveStatus& status) {
     switch (status.problem) {
-    case SaveStatus::Problem::OtherGame: return "另一个正在运行的游戏在使用这个存档：本次的进度不会保存";
+    case SaveStatus::Problem::OtherGame: return "另一个游戏正在使用这个存档：本次进度不会保存";
     case SaveStatus::Problem::ReadOnly: return "存档只能读取：本次的改动不会保存";
     case SaveStatus::Problem::Unusable: return "无法使用存档：本次的进度不会保存";
     case SaveStatus::Problem::None: break;

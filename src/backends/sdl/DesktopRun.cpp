@@ -74,9 +74,9 @@ void PrepareWorld(World& world, const DesktopOptions& o, Vec2 screen) {
     ApplyDesktopControls(world.Service<Input>());
 }
 
-/// While progress is not being kept, a line at the top of the screen says so.
+/// While progress is not being kept, a line at the foot of the screen says so.
 void AddSaveNotice(std::vector<OverlayPanel>& panels, const std::string& notice) {
-    if (!notice.empty()) panels.push_back({"", {notice}, TextAlign::UpperCenter, 18});
+    if (!notice.empty()) panels.push_back({"", {notice}, TextAlign::LowerCenter, 18});
 }
 
 int RunScreenshot(const DesktopOptions& o) {
