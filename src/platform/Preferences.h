@@ -27,6 +27,8 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     /// Removes the key of either kind; deleting a missing key does nothing.
     virtual void DeleteKey(std::string_view key) = 0;
+    /// Writes outlive the process (the player's save), so test content gives nothing into it.
+    virtual bool Persistent() const { return false; }
 };
 
 /// The store the whole game reads and writes: `Prefs::GetInt("GameCredits")`.

@@ -36,8 +36,8 @@ public:
     void DeleteKey(std::string_view key) override;
 
     const std::string& Path() const { return path_; }
-    /// False when the path could not be opened and writes last only for this run.
-    bool Persistent() const { return db_ != nullptr; }
+    /// False when the path could not be opened or is ":memory:": writes last only for this run.
+    bool Persistent() const override { return db_ != nullptr && path_ != ":memory:"; }
     /// Where a damaged file found at open was set aside; empty when none was.
     const std::string& DamagedCopy() const { return damagedCopy_; }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -53,9 +54,7 @@ void Items::GameOverAddCredit() {
     if (!p || !p->isDie) return;
     if (canAddCredits) {
         const int gold = Prefs::GetInt("GameCredits");
-        // Single precision, truncated toward zero, as the payout table is defined.
-        const float payout = (static_cast<float>(lv) * 0.25f + 0.8f) * static_cast<float>(lv);
-        PlayerCredits += static_cast<int>(payout);
+        PlayerCredits += Payout(lv);
         if (Text* label = credittxt.Get()) label->text = std::to_string(PlayerCredits);
         Prefs::SetInt("GameCredits", gold + PlayerCredits);
         Prefs::SetInt("PlayerLevel", 0);
@@ -65,6 +64,12 @@ void Items::GameOverAddCredit() {
     canAddCredits = false;
 }
 
+int Items::Payout(int level) {
+    // Single precision, truncated toward zero, as the payout table is defined.
+    const float payout = (static_cast<float>(level) * 0.25f + 0.8f) * static_cast<float>(level);
+    return static_cast<int>(payout);
+}
+
 void Items::ReStart() { LeaveFor("GameScene"); }
 
 void Items::BackToMenu() { LeaveFor("Menu"); }
@@ -72,6 +77,8 @@ void Items::BackToMenu() { LeaveFor("Menu"); }
 void Items::LeaveFor(const char* scene) {
     if (!player) player = FindPlayer();
     if (Move* p = player.Get(); p && p->isFirstDie) p->isDie = true;
+    // Left while paused, the next run must not start frozen.
+    Time::SetScale(1);
     // The switch waits for the end of the frame, so this frame's Update still pays out.
     World::Current().Scenes().LoadScene(scene);
 }
