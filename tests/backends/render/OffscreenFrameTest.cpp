@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "backends/render/OffscreenKit.h"
 #include "backends/sdl/GlContext.h"
 #include "backends/sdl/render/GlRenderer.h"
 #include "engine/GameObject.h"
@@ -22,21 +23,8 @@ namespace {
 
 constexpr int Width = 96, Height = 64;
 
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel At(const std::vector<uint8_t>& rgba, int x, int y) {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * Width + x) * 4];
-    return {p[0], p[1], p[2]};
-}
-
-std::unique_ptr<GlContext> ContextOrSkip(bool gles) {
-    std::string error;
-    auto context = CreateOffscreenContext(Width, Height, error, gles);
-    if (!context) std::cerr << "no offscreen context: " << error << "\n";
-    return context;
-}
+Pixel At(const std::vector<uint8_t>& rgba, int x, int y) { return test::At(rgba, Width, x, y); }
+std::unique_ptr<GlContext> ContextOrSkip(bool gles) { return OffscreenContextOrNull(Width, Height, gles); }
 
 TEST(OffscreenFrame, DrawsSkySceneAndUiWhereTheyBelong) {
     std::unique_ptr<GlContext> context = ContextOrSkip(false);
