@@ -119,3 +119,5 @@
 // ---- preferences (platform/Preferences.h) --------------------------------------------------------
 // Prefs::GetInt("GameCredits") Prefs::SetInt(k, v) Prefs::GetString(k) Prefs::SetString(k, v)
 // Prefs::HasKey(k) Prefs::DeleteKey(k)       // missing integers read 0, missing texts read ""
+// Prefs::Write({{"GameCredits", g}, {"PlayerLevel", 0}, {"SignNum", Prefs::Deleted}})   // one step, one commit
+// SaturatedSum(gold, pay)                    // sums of stored integers stop at the 32-bit limits

@@ -1,6 +1,8 @@
 // Items: level-ups, the experience bar, the payout and the death panel's ways out.
 #include "game/player/Items.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/World.h"
@@ -17,10 +19,21 @@ Move* FindPlayer() {
     return o ? o->Get<Move>() : nullptr;
 }
 
+// lv × 5 + 20, held to the integer range for levels no play reaches but a store may hold.
+int NeedExp(int level) { return SaturatedSum(static_cast<std::int64_t>(level) * 5, 20); }
+
+// Truncation toward zero, held to the integer range (a cast of a larger float is undefined).
+int TruncatedToInt(float value) {
+    constexpr float limit = 2147483648.0f;  // 2^31, exactly representable
+    if (!(value > -limit)) return std::numeric_limits<int>::min();
+    if (value >= limit) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
 }  // namespace
 
 void Items::Start() {
-    lvUpNeedExp = Prefs::GetInt("PlayerLevel") * 5 + 20;
+    lvUpNeedExp = NeedExp(Prefs::GetInt("PlayerLevel"));
     if (GameObject* label = Find("lvtext")) lvText = label->Get<Text>();
     if (GameObject* bar = Find("exp")) expbar = bar->Get<Slider>();
     lv = Prefs::GetInt("PlayerLevel");
@@ -36,16 +49,15 @@ void Items::Update() {
 }
 
 void Items::LevelUp(int addexp) {
-    exp += addexp;
-    lvUpNeedExp = lv * 5 + 20;
+    exp = SaturatedSum(exp, addexp);
+    lvUpNeedExp = NeedExp(lv);
     while (exp >= lvUpNeedExp) {
-        lv += 1;
+        lv = SaturatedSum(lv, 1);
         ShowLevel(lv);
-        exp -= lvUpNeedExp;
-        lvUpNeedExp = lv * 5 + 20;
+        exp = SaturatedSum(exp, -static_cast<std::int64_t>(lvUpNeedExp));
+        lvUpNeedExp = NeedExp(lv);
     }
-    Prefs::SetInt("PlayerLevel", lv);
-    Prefs::SetInt("PlayerExp", exp);
+    Prefs::Write({{"PlayerLevel", lv}, {"PlayerExp", exp}});
 }
 
 void Items::GameOverAddCredit() {
@@ -55,11 +67,10 @@ void Items::GameOverAddCredit() {
         const int gold = Prefs::GetInt("GameCredits");
         // Single precision, truncated toward zero, as the payout table is defined.
         const float payout = (static_cast<float>(lv) * 0.25f + 0.8f) * static_cast<float>(lv);
-        PlayerCredits += static_cast<int>(payout);
+        PlayerCredits = SaturatedSum(PlayerCredits, TruncatedToInt(payout));
         if (Text* label = credittxt.Get()) label->text = std::to_string(PlayerCredits);
-        Prefs::SetInt("GameCredits", gold + PlayerCredits);
-        Prefs::SetInt("PlayerLevel", 0);
-        Prefs::SetInt("PlayerExp", 0);
+        // One commit: a crash in the middle must not leave the gold paid and the level kept.
+        Prefs::Write({{"GameCredits", SaturatedSum(gold, PlayerCredits)}, {"PlayerLevel", 0}, {"PlayerExp", 0}});
         if (Text* label = credittxt.Get()) label->Object().SetLocalScale(1.0f);
     }
     canAddCredits = false;
