@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -89,6 +90,8 @@
 // text.text = "LV.3"; slider.SetValue(v); rect.sizeDelta = {80, 80};
 // button.AddListener([]{...}) button.BindOperation(target, "Pause") button.interactable
 // UISystem::Current().Tap(point) HitTest(point) IsHittable(object) ScreenCenterOf(object)
+// window.Add<RectMask>()                    // its children show and take taps only inside its rectangle
+// strip.Add<DragStrip>()                    // a held pointer slides the strip (inside a masked window: a scroll list)
 //
 // ---- rendering: a camera drawing into a picture, layers -----------------------------------------
 // auto view = Sprite::RenderTarget("skinPreview", 512, 512)   // a picture a camera draws into
