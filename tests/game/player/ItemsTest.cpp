@@ -2,6 +2,8 @@
 // leaving a dead run, in single precision, at most once per scene.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Slider.h"
@@ -98,6 +100,36 @@ INSTANTIATE_TEST_SUITE_P(Levels, ItemsPayout, testing::Values(
     PayoutCase{"L0", 0, 0}, PayoutCase{"L1", 1, 1}, PayoutCase{"L2", 2, 2}, PayoutCase{"L3", 3, 4},
     PayoutCase{"L4", 4, 7}, PayoutCase{"L5", 5, 10}, PayoutCase{"L7", 7, 17}, PayoutCase{"L10", 10, 33},
     PayoutCase{"L20", 20, 116}, PayoutCase{"L50", 50, 665}),
+    CaseName());
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+struct LimitCase {
+    const char* name;
+    int gold, level, gain;  // gain < 0: die instead
+    int newGold, newLevel, newExperience;
+};
+class ItemsLimits : public testing::TestWithParam<LimitCase> {};
+TEST_P(ItemsLimits, SumsStopAtTheIntegerLimits) {
+    const LimitCase& c = GetParam();
+    ItemsWorld s;
+    Prefs::SetInt("GameCredits", c.gold);
+    s.StartAt(c.level, 0);
+    if (c.gain >= 0) {
+        s.items.LevelUp(c.gain);
+    } else {
+        s.move.isDie = true;
+        s.Frames(1);
+    }
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), c.newGold);
+    EXPECT_EQ(Prefs::GetInt("PlayerLevel"), c.newLevel);
+    EXPECT_EQ(Prefs::GetInt("PlayerExp"), c.newExperience);
+}
+INSTANTIATE_TEST_SUITE_P(Limits, ItemsLimits, testing::Values(
+    LimitCase{"FullPurseStaysFull", IntMax, 10, -1, IntMax, 0, 0},
+    LimitCase{"HugeLevelPaysTheLargestSum", 0, IntMax, -1, IntMax, 0, 0},
+    LimitCase{"HugeGainAtAHugeLevel", 0, IntMax - 1, IntMax, 0, IntMax, 0},
+    LimitCase{"HugeGainFromZero", 0, 0, IntMax, 0, 29305, 13247}),
     CaseName());
 
 TEST(Items, BackToMenuAfterDeathPaysInTheLeavingFrame) {
