@@ -53,8 +53,9 @@ public:
     void RetryUnsaved() override;
 
     const std::string& Path() const { return path_; }
-    /// True when this store owns the file and commits its writes to it.
-    bool Persistent() const { return db_ != nullptr; }
+    /// True when this store owns a file and commits its writes to it; false for ":memory:",
+    /// a save it only reads, or one it could not use: writes then last only for this run.
+    bool Persistent() const override { return db_ != nullptr && path_ != ":memory:"; }
     /// Where a damaged file found at open was set aside; empty when none was.
     const std::string& DamagedCopy() const { return damagedCopy_; }
 
