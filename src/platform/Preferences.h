@@ -56,6 +56,8 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     /// Removes the key of either kind; deleting a missing key does nothing.
     virtual void DeleteKey(std::string_view key) = 0;
+    /// Writes outlive the process (the player's save), so test content gives nothing into it.
+    virtual bool Persistent() const { return false; }
     /// Makes every change, in order, as one: a file store commits them in one transaction,
     /// so a crash keeps all of them or none.
     virtual void Write(std::span<const PrefsWrite> changes) = 0;

@@ -38,8 +38,8 @@ public:
     void Write(std::span<const PrefsWrite> changes) override;
 
     const std::string& Path() const { return path_; }
-    /// False when the path could not be opened and writes last only for this run.
-    bool Persistent() const { return db_ != nullptr; }
+    /// False when the path could not be opened or is ":memory:": writes last only for this run.
+    bool Persistent() const override { return db_ != nullptr && path_ != ":memory:"; }
     /// Where a damaged file found at open was set aside; empty when none was.
     const std::string& DamagedCopy() const { return damagedCopy_; }
 

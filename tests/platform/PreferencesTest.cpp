@@ -17,6 +17,7 @@ namespace {
 struct Backend {
     const char* name;
     std::function<std::unique_ptr<PreferencesStore>(const test::ScratchDir&)> make;
+    bool persistent;
 };
 
 class PreferencesContract : public testing::TestWithParam<Backend> {
@@ -89,6 +90,8 @@ TEST_P(PreferencesContract, DeleteRemovesEitherKindAndIgnoresMissingKeys) {
     EXPECT_EQ(store().GetInt("GameCredits"), 9);
 }
 
+TEST_P(PreferencesContract, OnlyAFileIsThePlayersSave) { EXPECT_EQ(store().Persistent(), GetParam().persistent); }
+
 TEST_P(PreferencesContract, AGroupedWriteMakesEveryChangeInOrder) {
     store().SetInt("SignNum", 6);
     store().SetString("SignData", "2024-05-18 00:00:00");
@@ -108,11 +111,11 @@ TEST_P(PreferencesContract, AGroupedWriteMakesEveryChangeInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
     testing::Values(
-        Backend{"Memory", [](const test::ScratchDir&) { return std::make_unique<MemoryPreferences>(); }},
+        Backend{"Memory", [](const test::ScratchDir&) { return std::make_unique<MemoryPreferences>(); }, false},
         Backend{"SqliteInMemory",
-                [](const test::ScratchDir&) { return std::make_unique<SqlitePreferences>(":memory:"); }},
+                [](const test::ScratchDir&) { return std::make_unique<SqlitePreferences>(":memory:"); }, false},
         Backend{"SqliteFile",
-                [](const test::ScratchDir& dir) { return std::make_unique<SqlitePreferences>(dir / "p.sqlite3"); }}),
+                [](const test::ScratchDir& dir) { return std::make_unique<SqlitePreferences>(dir / "p.sqlite3"); }, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class PrefsFacade : public testing::Test {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -65,15 +66,18 @@ void Items::GameOverAddCredit() {
     if (!p || !p->isDie) return;
     if (canAddCredits) {
         const int gold = Prefs::GetInt("GameCredits");
-        // Single precision, truncated toward zero, as the payout table is defined.
-        const float payout = (static_cast<float>(lv) * 0.25f + 0.8f) * static_cast<float>(lv);
-        PlayerCredits = SaturatedSum(PlayerCredits, TruncatedToInt(payout));
+        PlayerCredits = SaturatedSum(PlayerCredits, Payout(lv));
         if (Text* label = credittxt.Get()) label->text = std::to_string(PlayerCredits);
         // One commit: a crash in the middle must not leave the gold paid and the level kept.
         Prefs::Write({{"GameCredits", SaturatedSum(gold, PlayerCredits)}, {"PlayerLevel", 0}, {"PlayerExp", 0}});
         if (Text* label = credittxt.Get()) label->Object().SetLocalScale(1.0f);
     }
     canAddCredits = false;
+}
+
+int Items::Payout(int level) {
+    // Single precision, truncated toward zero, as the payout table is defined.
+    return TruncatedToInt((static_cast<float>(level) * 0.25f + 0.8f) * static_cast<float>(level));
 }
 
 void Items::ReStart() { LeaveFor("GameScene"); }
@@ -83,6 +87,8 @@ void Items::BackToMenu() { LeaveFor("Menu"); }
 void Items::LeaveFor(const char* scene) {
     if (!player) player = FindPlayer();
     if (Move* p = player.Get(); p && p->isFirstDie) p->isDie = true;
+    // Left while paused, the next run must not start frozen.
+    Time::SetScale(1);
     // The switch waits for the end of the frame, so this frame's Update still pays out.
     World::Current().Scenes().LoadScene(scene);
 }

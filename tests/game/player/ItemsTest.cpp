@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/player/Items.h"
@@ -153,6 +154,16 @@ TEST(Items, PaysAtMostOncePerScene) {
     Prefs::SetInt("PlayerLevel", 5);
     s.Frames(3);
     EXPECT_EQ(Prefs::GetInt("GameCredits"), 10);
+}
+
+TEST(Items, LeavingAPausedRunRestoresTheTimeScale) {
+    for (void (Items::*leave)() : {&Items::ReStart, &Items::BackToMenu}) {
+        ItemsWorld s;
+        s.Frames(1);
+        s.move.Pause();
+        (s.items.*leave)();
+        EXPECT_EQ(Time::Scale(), 1.0f);
+    }
 }
 
 struct AliveCase {
