@@ -95,6 +95,7 @@ GameObject& World::Spawn(std::string name, GameObject* parent) {
     objects_.push_back(std::move(obj));
     if (parent) {
         ref.data_.parent = parent;
+        ref.data_.layer = parent->data_.layer;
         parent->data_.children.push_back(&ref);
     }
     if (buildDepth_ > 0) pendingAdmit_.emplace_back(ref);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <variant>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -89,6 +90,13 @@ MoveResult MoveNoReplace(const std::string& from, const std::string& to) {
     return ec ? MoveResult::Failed : MoveResult::Moved;
 }
 
+// The keys of a grouped write, quoted, for log lines.
+std::string Describe(std::span<const PrefsWrite> changes) {
+    std::string keys;
+    for (const PrefsWrite& change : changes) keys += fmt::format("{}\"{}\"", keys.empty() ? "" : ", ", change.key);
+    return keys;
+}
+
 std::string FileStamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -138,16 +146,26 @@ struct SqlitePreferences::Db {
         sqlite3_close_v2(handle);
     }
 
-    // Runs the put (value already bound) or the remove statement for `key`, committing it.
-    void Write(sqlite3_stmt* stmt, std::string_view key, const std::string& path, const char* action) {
-        BindText(stmt, 1, key);
+    // Runs one change: a put of an integer or text, or a remove. Returns the result code.
+    int Run(const PrefsWrite& change) {
+        sqlite3_stmt* stmt = std::holds_alternative<PrefsDeleted>(change.value) ? remove : put;
+        BindText(stmt, 1, change.key);
+        if (const auto* number = std::get_if<std::int32_t>(&change.value)) sqlite3_bind_int(stmt, 2, *number);
+        else if (const auto* text = std::get_if<std::string_view>(&change.value)) BindText(stmt, 2, *text);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (rc != SQLITE_DONE)
-            Debug::Warn(fmt::format(
-                "Preferences: could not {} \"{}\" in {} ({}); the change lasts only this run", action,
-                key, path, sqlite3_errmsg(handle)));
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // Commits the changes in one transaction; on failure none of them is kept in the file.
+    int Commit(std::span<const PrefsWrite> changes) {
+        int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) rc = Run(changes[i]);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(handle))
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
     }
 };
 
@@ -252,22 +270,26 @@ SqlitePreferences::OpenResult SqlitePreferences::Open() {
 }
 
 void SqlitePreferences::SetInt(std::string_view key, std::int32_t value) {
-    cache_.SetInt(key, value);
-    if (!db_) return;
-    sqlite3_bind_int(db_->put, 2, value);
-    db_->Write(db_->put, key, path_, "save");
+    const PrefsWrite change{key, value};
+    Write({&change, 1});
 }
 
 void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
-    cache_.SetString(key, value);
-    if (!db_) return;
-    BindText(db_->put, 2, value);
-    db_->Write(db_->put, key, path_, "save");
+    const PrefsWrite change{key, value};
+    Write({&change, 1});
 }
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
-    cache_.DeleteKey(key);
-    if (db_) db_->Write(db_->remove, key, path_, "delete");
+    const PrefsWrite change{key, Prefs::Deleted};
+    Write({&change, 1});
+}
+
+void SqlitePreferences::Write(std::span<const PrefsWrite> changes) {
+    cache_.Write(changes);
+    if (!db_) return;
+    if (db_->Commit(changes) != SQLITE_OK)
+        Debug::Warn(fmt::format("Preferences: could not save {} in {} ({}); the change lasts only this run",
+                                Describe(changes), path_, sqlite3_errmsg(db_->handle)));
 }
 
 std::optional<std::string> DefaultPreferencesPath() {

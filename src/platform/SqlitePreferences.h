@@ -13,8 +13,9 @@
 namespace prowl {
 
 /// Keys and values in one SQLite table. Reads are served from a cache loaded at open;
-/// each write goes through at once and is committed (WAL journal, full sync) before it
-/// returns, so a crash or a kill right after a write keeps it.
+/// each write, or group of writes, goes through at once and is committed in one
+/// transaction (WAL journal, full sync) before it returns, so a crash or a kill right
+/// after a write keeps it, and a kill during a group keeps all of it or none.
 ///
 /// Opening never fails: a file that is damaged (not a database, corrupt, or another
 /// schema) is renamed aside to "<path>.damaged-<timestamp>" and a new empty store is made
@@ -34,10 +35,11 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override { return cache_.HasKey(key); }
     void DeleteKey(std::string_view key) override;
+    void Write(std::span<const PrefsWrite> changes) override;
 
     const std::string& Path() const { return path_; }
-    /// False when the path could not be opened and writes last only for this run.
-    bool Persistent() const { return db_ != nullptr; }
+    /// False when the path could not be opened or is ":memory:": writes last only for this run.
+    bool Persistent() const override { return db_ != nullptr && path_ != ":memory:"; }
     /// Where a damaged file found at open was set aside; empty when none was.
     const std::string& DamagedCopy() const { return damagedCopy_; }
 

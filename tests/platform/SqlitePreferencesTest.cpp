@@ -104,6 +104,25 @@ TEST_F(SqliteStore, AWriteSurvivesAKillRightAfterItReturns) {
     EXPECT_TRUE(store.DamagedCopy().empty());
 }
 
+TEST_F(SqliteStore, AGroupThatCannotBeCommittedLeavesTheFileAsItWas) {
+    { SqlitePreferences(path).Write(std::initializer_list<PrefsWrite>{{"GameCredits", 100}, {"PlayerLevel", 7}}); }
+    // The file refuses the last change of the group, as a full disk refuses a page.
+    RawSql(path, "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'PlayerExp' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                 "INSERT INTO prefs VALUES ('PlayerExp', 3);");
+    {
+        SqlitePreferences store(path);
+        store.Write(std::initializer_list<PrefsWrite>{{"GameCredits", 117}, {"PlayerLevel", 0}, {"PlayerExp", 0}});
+        EXPECT_EQ(store.GetInt("GameCredits"), 117) << "the game goes on with the new values";
+        EXPECT_TRUE(log->Contains("could not save")) << "the failure is told";
+    }
+    RawSql(path, "DROP TRIGGER refuse;");
+    SqlitePreferences store(path);
+    EXPECT_EQ(store.GetInt("GameCredits"), 100);
+    EXPECT_EQ(store.GetInt("PlayerLevel"), 7);
+    EXPECT_EQ(store.GetInt("PlayerExp"), 3);
+}
+
 std::string Garbage(std::size_t size) {
     std::string bytes(size, '\0');
     unsigned state = 12345;

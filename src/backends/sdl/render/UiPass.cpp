@@ -42,8 +42,15 @@ bool UiPass::Init(bool gles, std::string& error) {
     return true;
 }
 
+namespace {
+bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect>& b) {
+    return a.has_value() == b.has_value() && (!a || (a->min == b->min && a->max == b->max));
+}
+}  // namespace
+
 void UiPass::Mark(GLuint texture) {
-    if (commands_.empty() || commands_.back().texture != texture) commands_.push_back({texture, vertices_.size(), 0});
+    if (commands_.empty() || commands_.back().texture != texture || !SameClip(commands_.back().clip, clip_))
+        commands_.push_back({texture, clip_, vertices_.size(), 0});
 }
 
 void UiPass::AddText(const std::string& text, float fontSize, TextAlign align, bool wrap, float lineSpacing, Color color,
@@ -162,7 +169,11 @@ void UiPass::AddOverlay(const OverlayPanel& panel, int width, int height) {
 void UiPass::Build(World& world, int width, int height, const std::vector<OverlayPanel>& overlays) {
     vertices_.clear();
     commands_.clear();
-    for (const UIDrawItem& item : world.Service<UISystem>().DrawList()) AddItem(item);
+    for (const UIDrawItem& item : world.Service<UISystem>().DrawList()) {
+        clip_ = item.clip;
+        AddItem(item);
+    }
+    clip_.reset();
     for (const OverlayPanel& panel : overlays) AddOverlay(panel, width, height);
 }
 
@@ -223,11 +234,20 @@ void UiPass::Draw(World& world, int width, int height, const std::vector<Overlay
     glBindVertexArray(vao_.Id());
     for (const Command& c : commands_) {
         if (c.count == 0) continue;
+        if (c.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            int x = static_cast<int>(std::floor(c.clip->min.x)), y = static_cast<int>(std::floor(c.clip->min.y));
+            glScissor(x, y, std::max(0, static_cast<int>(std::ceil(c.clip->max.x)) - x),
+                      std::max(0, static_cast<int>(std::ceil(c.clip->max.y)) - y));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         glBindTexture(GL_TEXTURE_2D, c.texture ? c.texture : atlasTexture_.Id());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
         ++stats.drawCalls;
     }
     stats.uiVertices = static_cast<int>(vertices_.size());
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
