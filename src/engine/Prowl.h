@@ -68,6 +68,8 @@
 // Routine Blink() { co_await WaitSeconds(0.5); co_await NextFrame(); co_await EndOfFrame();
 //                   co_await NextPhysicsStep(); co_await WaitFor(asyncOperation); }
 // StartRoutine(Blink()) StopAllRoutines()   // routines end with their object
+// co_await WaitUnscaledSeconds(2)           // real time, runs on while paused: menus and dialogs only
+// anim.unscaledTime = true                  // an animator that plays while paused (a dialog's pop-in)
 //
 // ---- scenes -----------------------------------------------------------------------------------
 // World::Current().Scenes().LoadScene("Menu")           // switches at the end of the frame
