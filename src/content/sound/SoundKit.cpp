@@ -160,16 +160,34 @@ void CryBear(Signal& s) {
               .envelope = {0.08f, 0.2f, 0.9f, 0.4f}, .held = 0.9f, .seed = 81});
 }
 
-void Hit(Signal& s) {
-    Noise noise(91);
-    Biquad crack(Pass::Band, 1800, 1, Rate), body(Pass::Low, 600, 0.7f, Rate);
+// A thud: a falling sine under two bands of one noise, each band dying away at its own rate.
+struct Band {
+    Pass pass;
+    float hz, q, gain, decay;
+};
+struct Impact {
+    std::uint32_t seed;
+    float fromHz, toHz, dropSeconds, thumpDecay;
+    Band first, second;
+    float onset = 0;  // seconds of fade-in; 0 starts at full strength
+};
+
+void Thud(Signal& s, const Impact& i) {
+    Noise noise(i.seed);
+    Biquad first(i.first.pass, i.first.hz, i.first.q, Rate), second(i.second.pass, i.second.hz, i.second.q, Rate);
     Oscillator thump(Wave::Sine, Rate);
-    Curve drop({{0, 180}, {0.08f, 60}}, true);
+    Curve drop({{0, i.fromHz}, {i.dropSeconds, i.toHz}}, true);
     Render(s, [&](float t) {
         float n = noise.Next();
-        return thump.Next(drop.At(t)) * Decay(t, 0.04f) + 1.5f * crack.Process(n) * Decay(t, 0.015f) +
-               1.5f * body.Process(n) * Decay(t, 0.05f);
+        float onset = i.onset > 0 ? std::min(1.0f, t / i.onset) : 1.0f;
+        return onset * (thump.Next(drop.At(t)) * Decay(t, i.thumpDecay) +
+                        i.first.gain * first.Process(n) * Decay(t, i.first.decay) +
+                        i.second.gain * second.Process(n) * Decay(t, i.second.decay));
     });
+}
+
+void Hit(Signal& s) {
+    Thud(s, {91, 180, 60, 0.08f, 0.04f, {Pass::Band, 1800, 1, 1.5f, 0.015f}, {Pass::Low, 600, 0.7f, 1.5f, 0.05f}});
 }
 
 void Explosion(Signal& s) {
@@ -295,16 +313,7 @@ void Jump(Signal& s) {
 
 // Four paws coming down: a dull thud with a little grit of the ground.
 void Land(Signal& s) {
-    Noise noise(191);
-    Biquad earth(Pass::Low, 250, 0.7f, Rate), grit(Pass::Band, 1200, 1, Rate);
-    Oscillator thud(Wave::Sine, Rate);
-    Curve drop({{0, 120}, {0.12f, 45}}, true);
-    Render(s, [&](float t) {
-        float n = noise.Next();
-        float onset = std::min(1.0f, t / 0.003f);
-        return onset * (thud.Next(drop.At(t)) * Decay(t, 0.08f) + 2.0f * earth.Process(n) * Decay(t, 0.05f) +
-                        0.5f * grit.Process(n) * Decay(t, 0.02f));
-    });
+    Thud(s, {191, 120, 45, 0.12f, 0.08f, {Pass::Low, 250, 0.7f, 2.0f, 0.05f}, {Pass::Band, 1200, 1, 0.5f, 0.02f}, 0.003f});
 }
 
 // The animal's last cry sinking into a groan, then the body falling.
