@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedHost.h"
+#include "platform/UnsavedRetry.h"
 
 namespace prowl {
 
@@ -33,6 +34,7 @@ int RunHeadless(const Options& options) {
     {
         World world;
         world.Rng().Seed(options.seed);
+        world.Service<UnsavedRetry>();
         // Same seed, frame time and inputs give the same run: no preparation races a frame.
         world.Scenes().SetPrepareInline(true);
         std::string start = options.scene.empty() ? DefaultStartScene() : options.scene;
