@@ -7,6 +7,7 @@
 #include "content/ui/UiKit.h"
 
 #include "engine/Log.h"
+#include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/input/ControlButton.h"
 #include "engine/input/Joystick.h"
@@ -36,8 +37,7 @@ const Color Accent = Color::Rgb(232, 176, 64);
 }  // namespace
 
 const HudSounds& HudSoundClips() {
-    static const HudSounds sounds{SoundKit::Build("warning")};
-    return sounds;
+    return SceneAssets::Current().GetOrMake<HudSounds>([] { return HudSounds{SoundKit::Build("warning")}; });
 }
 
 namespace {

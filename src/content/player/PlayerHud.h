@@ -38,7 +38,7 @@ void ConnectPlayerHud(GameObject& hud, Move& move, Items& items);
 /// The eat button at 80 × 80 and its bar shown, as the carcass prompt shows them.
 void ShowEatPrompt(GameObject& hud);
 
-/// The HUD's own sounds, made once: "warning" for a need running low.
+/// The HUD's own sounds, among the scene's assets: "warning" for a need running low.
 struct HudSounds {
     std::shared_ptr<const AudioClip> warning;
 };
