@@ -3,16 +3,32 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 namespace prowl {
 
 class World;
 
+/// Where a service stands when several are called at the same point of the frame; the
+/// order is fixed (Lifecycle.md lists it), whatever order the services were first used in.
+enum class ServiceRank : uint8_t {
+    Input,      ///< this frame's keys, pointers and kit buttons, before anyone reads them
+    Audio,
+    Physics,
+    UI,
+    Animation,  ///< poses first, so particles and cameras follow the posed parts
+    Particles,
+    Gameplay,   ///< services of the game's own (shared per-frame lookups)
+    Render,     ///< last: draws what every other service left
+};
+
 /// A service is created on first use by World::Service<T>() and lives as long as its world.
-/// Each hook is called once per frame at the point named, in the order services were created.
+/// Each hook is called once per frame at the point named, services in the order of their
+/// rank; one created while the services are being called joins at the next point.
 class WorldService {
 public:
     virtual ~WorldService() = default;
+    virtual ServiceRank Rank() const = 0;
     /// Step 1, before host calls are delivered: this frame's platform events.
     virtual void BeginFrame(World&) {}
     /// Step 3, once per physics step after FixedUpdate: simulate `step` seconds.
