@@ -10,6 +10,7 @@
 #include "platform/AdvertService.h"
 #include "platform/HostActivity.h"
 #include "platform/Preferences.h"
+#include "platform/UnsavedRetry.h"
 
 namespace prowl {
 
@@ -29,6 +30,8 @@ GameSession::GameSession(SessionParts parts) {
     SurfaceChanged(parts.surfaceWidth, parts.surfaceHeight);
     RegisterContent();
     ApplyControlLayout(world.Service<Input>());
+    // A store that keeps progress in a file retries what the disk refused; others ignore it.
+    world.Service<UnsavedRetry>();
 }
 
 GameSession::~GameSession() {

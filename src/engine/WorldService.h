@@ -19,6 +19,7 @@ enum class ServiceRank : uint8_t {
     Animation,  ///< poses first, so particles and cameras follow the posed parts
     Particles,
     Gameplay,   ///< services of the game's own (shared per-frame lookups)
+    Platform,   ///< the platform's (retrying the saves a full disk refused)
     Render,     ///< last: draws what every other service left
 };
 

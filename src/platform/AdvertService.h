@@ -1,4 +1,4 @@
-// The advertising service interface and the process-wide Adverts facade.
+// The advert service interface, its rewarded-video events, and the process-wide Adverts facade.
 #pragma once
 
 #include <functional>
@@ -6,44 +6,53 @@
 
 namespace prowl {
 
-enum class AdvertKind { Splash, FullScreenVideo, RewardedVideo };
-enum class AdvertEvent { Shown, Closed, WatchedToEnd };
+/// What a rewarded video reports, in this order: loaded; shown; watched to the end (only if
+/// it was); closed.
+enum class RewardedEvent { Loaded, Shown, Finished, Closed };
 
-/// An outside service that loads and shows adverts. Requests return at once; the game never
-/// waits for an advert, and a request the service cannot serve shows nothing. Events are
-/// reported on the main thread, between frames or during one, through the listener.
+/// An outside service that serves splash, full-screen video and rewarded video adverts.
+/// Requests return at once; the game never waits on an advert. A request the service cannot
+/// serve shows nothing. Main thread only: a service whose adverts report from elsewhere hands
+/// the reports over to the main thread first.
 class AdvertService {
 public:
-    using Listener = std::function<void(AdvertKind, AdvertEvent)>;
+    using RewardedListener = std::function<void(RewardedEvent)>;
 
     virtual ~AdvertService() = default;
-    /// Starts loading an advert of that kind; a splash advert shows itself once loaded.
-    virtual void Load(AdvertKind kind) = 0;
-    /// An advert of that kind is loaded and can be shown now.
-    virtual bool IsLoaded(AdvertKind kind) const = 0;
-    /// Shows the loaded advert of that kind; with none loaded nothing shows.
-    virtual void Show(AdvertKind kind) = 0;
-    /// Where events go; an empty listener drops them.
-    void SetListener(Listener listener) { listener_ = std::move(listener); }
+    /// Loads a splash advert; the service shows it once it is loaded.
+    virtual void LoadSplash() = 0;
+    virtual void LoadFullScreenVideo() = 0;
+    /// Shows the loaded full-screen video; nothing when none is loaded yet.
+    virtual void ShowFullScreenVideo() = 0;
+    /// Loads a rewarded video; `Loaded` is reported once it can be shown.
+    virtual void LoadRewardedVideo() = 0;
+    /// Plays the loaded rewarded video; nothing when none is loaded.
+    virtual void ShowRewardedVideo() = 0;
+
+    /// The one receiver of rewarded-video events (the game's advertising layer); replaces
+    /// the previous one. An empty listener drops the events.
+    void SetRewardedListener(RewardedListener listener) { listener_ = std::move(listener); }
 
 protected:
-    void Report(AdvertKind kind, AdvertEvent event) {
-        if (listener_) listener_(kind, event);
+    void Report(RewardedEvent event) const {
+        if (listener_) listener_(event);
     }
 
 private:
-    Listener listener_;
+    RewardedListener listener_;
 };
 
-/// A service with no adverts: nothing ever loads or shows. The default until another is installed.
+/// A service with no adverts to give: every request shows nothing.
 class NoAdverts final : public AdvertService {
 public:
-    void Load(AdvertKind) override {}
-    bool IsLoaded(AdvertKind) const override { return false; }
-    void Show(AdvertKind) override {}
+    void LoadSplash() override {}
+    void LoadFullScreenVideo() override {}
+    void ShowFullScreenVideo() override {}
+    void LoadRewardedVideo() override {}
+    void ShowRewardedVideo() override {}
 };
 
-/// The advert service the game asks: `Adverts::Service().Load(AdvertKind::FullScreenVideo)`.
+/// The advert service the game talks to; NoAdverts until another is installed.
 class Adverts {
 public:
     /// Replaces the installed service; a null service installs NoAdverts.

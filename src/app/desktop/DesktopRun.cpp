@@ -19,6 +19,7 @@
 #include "content/controls/ControlLayout.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "platform/Preferences.h"
 
 namespace prowl {
 namespace {
@@ -69,6 +70,11 @@ bool KnownScene(const std::string& name) {
     return false;
 }
 
+/// While progress is not being kept, a line at the foot of the screen says so.
+void AddSaveNotice(std::vector<OverlayPanel>& panels, const std::string& notice) {
+    if (!notice.empty()) panels.push_back({"", {notice}, TextAlign::LowerCenter, 18});
+}
+
 int RunScreenshot(SessionParts parts, const DesktopOptions& o) {
     std::string error;
     std::unique_ptr<SdlSession> sdl;
@@ -95,6 +101,9 @@ int RunScreenshot(SessionParts parts, const DesktopOptions& o) {
         if (!KnownScene(o.startScene)) return 2;
         GlRenderer* renderer = InstallRenderer(session, *context, o.renderer);
         if (!renderer || !session.Start(o.startScene)) return 2;
+        std::vector<OverlayPanel> overlays;
+        AddSaveNotice(overlays, SaveNotice(Prefs::Store().Status()));
+        renderer->SetOverlays(std::move(overlays));
         for (int i = 1; i <= frames; ++i) {
             renderer->SetDrawing(i == frames);
             session.Tick(ScreenshotFrameTime);
@@ -125,6 +134,7 @@ public:
         if (options_.vsync && !vsync_) Debug::Warn("render: no vsync on this display; frames are paced by the clock");
         SyncSize();
         hintUntil_ = 6;
+        saveNotice_ = SaveNotice(Prefs::Store().Status());
         RefreshOverlays();
         Uint64 frequency = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
@@ -216,6 +226,10 @@ private:
             sampleTime_ = 0;
             sampleFrames_ = 0;
             if (stats_) RefreshOverlays();
+            if (std::string notice = SaveNotice(Prefs::Store().Status()); notice != saveNotice_) {
+                saveNotice_ = std::move(notice);
+                RefreshOverlays();
+            }
         }
         if (hintUntil_ > 0 && elapsed_ > hintUntil_) {
             hintUntil_ = 0;
@@ -228,6 +242,7 @@ private:
         if (help_) panels.push_back(HelpPanel());
         else if (hintUntil_ > 0) panels.push_back({"", {"F1：操作说明"}, TextAlign::UpperLeft, 16});
         if (stats_) panels.push_back({"", {statsLine_, statsDetail_}, TextAlign::UpperRight, 15});
+        AddSaveNotice(panels, saveNotice_);
         renderer_.SetOverlays(std::move(panels));
     }
 
@@ -246,7 +261,7 @@ private:
     bool running_ = true, vsync_ = false, help_ = false, stats_ = false;
     float elapsed_ = 0, hintUntil_ = 0, sampleTime_ = 0;
     int sampleFrames_ = 0;
-    std::string statsLine_, statsDetail_;
+    std::string statsLine_, statsDetail_, saveNotice_;
 };
 
 int RunWindow(SessionParts parts, const DesktopOptions& o) {

@@ -178,8 +178,15 @@ void Move::Atk() {
     }
 }
 
+bool Move::EatPromptShown() const {
+    const Image* bar = eatProgressBar.Get();
+    return bar && bar->Object().LocalScale().x > 0;
+}
+
 void Move::Eat(float dt) {
-    if (!ControlKit::Current().ButtonHeld("eatButton")) {
+    // The on-screen button can only be touched while the prompt shows it; a key or a pad
+    // button holding it elsewhere must not feed the animal from thin air.
+    if (!ControlKit::Current().ButtonHeld("eatButton") || !EatPromptShown()) {
         SetBool("eat", false);
         isEat = false;
         return;

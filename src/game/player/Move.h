@@ -26,6 +26,8 @@ class Image;
 /// the death test (the panel once per death); "Idle"; footsteps; the run flag; "walk";
 /// "jump"; "creep"; the attack; eating; the eat bar reset on release; running forward at
 /// 7 units/s, or 2 units/s net when out of energy. The attack clock runs in the physics step.
+/// Eating counts the eat button only while the eat prompt shows (its bar at scale 1), so
+/// the key bound to it does nothing away from a carcass.
 /// Walking and turning are left to PlayerWalk.
 class Move : public Behaviour {
     PROWL_COMPONENT(Move, Behaviour)
@@ -102,6 +104,7 @@ private:
     void Creep();
     void Atk();
     void Eat(float dt);
+    bool EatPromptShown() const;
     void ShowGiftAndAD();
     void SetBool(std::string_view name, bool value);
 };

@@ -2,7 +2,10 @@
 // leaving a dead run, in single precision, at most once per scene.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/player/Items.h"
@@ -99,6 +102,36 @@ INSTANTIATE_TEST_SUITE_P(Levels, ItemsPayout, testing::Values(
     PayoutCase{"L20", 20, 116}, PayoutCase{"L50", 50, 665}),
     CaseName());
 
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+struct LimitCase {
+    const char* name;
+    int gold, level, gain;  // gain < 0: die instead
+    int newGold, newLevel, newExperience;
+};
+class ItemsLimits : public testing::TestWithParam<LimitCase> {};
+TEST_P(ItemsLimits, SumsStopAtTheIntegerLimits) {
+    const LimitCase& c = GetParam();
+    ItemsWorld s;
+    Prefs::SetInt("GameCredits", c.gold);
+    s.StartAt(c.level, 0);
+    if (c.gain >= 0) {
+        s.items.LevelUp(c.gain);
+    } else {
+        s.move.isDie = true;
+        s.Frames(1);
+    }
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), c.newGold);
+    EXPECT_EQ(Prefs::GetInt("PlayerLevel"), c.newLevel);
+    EXPECT_EQ(Prefs::GetInt("PlayerExp"), c.newExperience);
+}
+INSTANTIATE_TEST_SUITE_P(Limits, ItemsLimits, testing::Values(
+    LimitCase{"FullPurseStaysFull", IntMax, 10, -1, IntMax, 0, 0},
+    LimitCase{"HugeLevelPaysTheLargestSum", 0, IntMax, -1, IntMax, 0, 0},
+    LimitCase{"HugeGainAtAHugeLevel", 0, IntMax - 1, IntMax, 0, IntMax, 0},
+    LimitCase{"HugeGainFromZero", 0, 0, IntMax, 0, 29305, 13247}),
+    CaseName());
+
 TEST(Items, BackToMenuAfterDeathPaysInTheLeavingFrame) {
     ItemsWorld s;
     s.StartAt(7, 0);
@@ -121,6 +154,16 @@ TEST(Items, PaysAtMostOncePerScene) {
     Prefs::SetInt("PlayerLevel", 5);
     s.Frames(3);
     EXPECT_EQ(Prefs::GetInt("GameCredits"), 10);
+}
+
+TEST(Items, LeavingAPausedRunRestoresTheTimeScale) {
+    for (void (Items::*leave)() : {&Items::ReStart, &Items::BackToMenu}) {
+        ItemsWorld s;
+        s.Frames(1);
+        s.move.Pause();
+        (s.items.*leave)();
+        EXPECT_EQ(Time::Scale(), 1.0f);
+    }
 }
 
 struct AliveCase {

@@ -17,6 +17,8 @@
 #include "backends/sdl/render/UiPass.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
 namespace prowl {
@@ -33,6 +35,7 @@ struct GlRenderer::Impl {
     EffectsPass effects;
     UiPass ui;
     std::vector<OverlayPanel> overlays;
+    std::vector<Camera*> textureCameras;
     bool errorReported = false;
 };
 
@@ -63,6 +66,7 @@ void GlRenderer::Render(World& world) {
     shadows.enabled = m.settings.shadows;
     shadows.mapSize = m.settings.shadowMapSize;
     shadows.distance = m.settings.shadowDistance;
+    DrawTextureViews(world);
     FrameView view = ComputeFrameView(world, width, height, shadows);
 
     m.scene.Prepare(world, view, stats_);
@@ -85,6 +89,26 @@ void GlRenderer::Render(World& world) {
     if (GLenum e = glGetError(); e != GL_NO_ERROR && !m.errorReported) {
         m.errorReported = true;
         Debug::Error(fmt::format("render: GL error {:#x} in a frame (reported once)", e));
+    }
+}
+
+void GlRenderer::DrawTextureViews(World& world) {
+    Impl& m = *impl_;
+    world.Service<RenderSystem>().TextureCameras(m.textureCameras);
+    for (Camera* camera : m.textureCameras) {
+        GLuint framebuffer = m.textures.TargetFramebuffer(camera->targetTexture);
+        if (!framebuffer) continue;
+        FrameView view = ComputeTextureView(world, *camera);
+        m.scene.Prepare(world, view, stats_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, view.width, view.height);
+        Color c = camera->clearColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        m.scene.DrawOpaque(view, stats_);
+        m.scene.DrawTransparent(view, stats_);
+        ++stats_.textureViews;
     }
 }
 

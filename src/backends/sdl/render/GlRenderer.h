@@ -23,7 +23,8 @@ struct RendererSettings {
     float shadowDistance = 50;  ///< metres in front of the camera that get shadows
 };
 
-/// Each frame, into the context's framebuffer: the shadow map from the sun, the opaque
+/// Each frame, first the views of the cameras that draw into target textures (their meshes
+/// only), then into the context's framebuffer: the shadow map from the sun, the opaque
 /// meshes (instanced by mesh and material), the sky behind them, water, transparent
 /// meshes, billboards and particles, then the UI by canvas order and the overlays.
 /// Install it once the context is current:
@@ -58,6 +59,7 @@ public:
 
 private:
     struct Impl;
+    void DrawTextureViews(World& world);
     explicit GlRenderer(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
     RenderStats stats_;
