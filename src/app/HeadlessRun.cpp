@@ -41,6 +41,10 @@ int RunHeadless(SessionParts parts, const Options& options) {
             ScenarioRunner runner(session, hostRef, capture, std::cout);
             runner.SetFrameTime(options.dt);
             status = runner.Play(*script) > 0 ? 1 : 0;
+            if (!std::cout.flush()) {
+                std::cerr << "prowl: the scenario report could not be written\n";
+                status = 2;
+            }
         } else {
             for (int i = 0, n = options.frames.value_or(600); i < n; ++i) session.Tick(options.dt);
         }

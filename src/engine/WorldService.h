@@ -7,6 +7,7 @@
 
 namespace prowl {
 
+class SceneAssets;
 class World;
 
 /// Where a service stands when several are called at the same point of the frame; the
@@ -29,7 +30,8 @@ enum class ServiceRank : uint8_t {
 class WorldService {
 public:
     virtual ~WorldService() = default;
-    virtual ServiceRank Rank() const = 0;
+    /// Engine and platform services name their rank; others stand with the game's.
+    virtual ServiceRank Rank() const { return ServiceRank::Gameplay; }
     /// Step 1, before host calls are delivered: this frame's platform events.
     virtual void BeginFrame(World&) {}
     /// Step 3, once per physics step after FixedUpdate: simulate `step` seconds.
@@ -44,6 +46,13 @@ public:
     virtual void Render(World&) {}
     /// After step 9: the frame is over.
     virtual void EndFrame(World&) {}
+    /// Step 9, each frame from the one in which an asynchronous load's preparation is done
+    /// until this returns true: take in a share of the new scene's assets (a renderer
+    /// uploads meshes and pictures) while the loading screen still shows. The switch waits
+    /// for every service to be done.
+    virtual bool Preload(World&, const SceneAssets&) { return true; }
+    /// Step 9, right after a scene switch has built the new scene, before its first frame.
+    virtual void SceneBuilt(World&) {}
 };
 
 /// A small dense id per service class, for O(1) lookup.

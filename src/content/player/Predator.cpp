@@ -2,7 +2,6 @@
 #include "content/player/Predator.h"
 
 #include <array>
-#include <mutex>
 #include <string>
 
 #include "content/ModelObjects.h"
@@ -11,6 +10,7 @@
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/Log.h"
+#include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -88,11 +88,25 @@ std::shared_ptr<const AnimatorController> MakeController() {
     return c;
 }
 
+// Scene assets are keyed by type: these wrap what the predator keeps there.
+struct SkinnedModel {
+    ModelNode model;
+};
+struct ControllerAsset {
+    std::shared_ptr<const AnimatorController> controller;
+};
+
 const ModelNode& SkinModel(size_t index) {
-    static std::array<std::once_flag, SkinCount> once;
-    static std::array<ModelNode, SkinCount> models;
-    std::call_once(once[index], [&] { models[index] = ApplySkin(Art().model, PredatorSkins()[index]); });
-    return models[index];
+    SceneAssets& assets = SceneAssets::Current();
+    return assets
+        .GetOrMake<SkinnedModel>(
+            [&] {
+                SkinnedModel skinned{ApplySkin(Art().model, PredatorSkins()[index])};
+                UploadModel(assets, skinned.model);
+                return skinned;
+            },
+            static_cast<int>(index))
+        .model;
 }
 
 void Reskin(GameObject& part, const ModelNode& skin, const std::string& path) {
@@ -110,13 +124,12 @@ Vec3 MouthPosition() {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> PredatorController() {
-    static const std::shared_ptr<const AnimatorController> controller = MakeController();
-    return controller;
+    return SceneAssets::Current().GetOrMake<ControllerAsset>([] { return ControllerAsset{MakeController()}; }).controller;
 }
 
 const PredatorSounds& PredatorSoundClips() {
-    static const PredatorSounds sounds{SoundKit::Build("footstep"), SoundKit::Build("bite"), SoundKit::Build("howl")};
-    return sounds;
+    return SceneAssets::Current().GetOrMake<PredatorSounds>(
+        [] { return PredatorSounds{SoundKit::Build("footstep"), SoundKit::Build("bite"), SoundKit::Build("howl")}; });
 }
 
 void PreparePredator() {

@@ -24,7 +24,7 @@ struct PredatorSounds {
 };
 const PredatorSounds& PredatorSoundClips();
 
-/// Makes the model, clips, controller and sounds ahead of a scene; thread-safe.
+/// Makes the model, clips, controller and sounds into the assets of the scene being prepared.
 void PreparePredator();
 
 /// Builds the template "Predator" under `root`: tag "Player"; on the root three audio

@@ -38,6 +38,11 @@ public:
     ~GlRenderer() override;
 
     void Render(World& world) override;
+    /// Uploads the new scene's marked meshes and pictures, a few milliseconds' worth a frame.
+    bool Preload(World& world, const SceneAssets& assets) override;
+    /// Uploads what the new scene's build placed (meshes, pictures, the glyphs of its texts)
+    /// so its first frame draws without uploading.
+    void SceneBuilt(World& world) override;
 
     /// While off, frames run without being drawn (the frames before a screenshot, a
     /// minimised window).
@@ -47,6 +52,8 @@ public:
     const RenderStats& Stats() const { return stats_; }
     /// Meshes uploaded to the GPU so far (each Mesh once while it lives).
     uint64_t MeshUploads() const;
+    /// Milliseconds of uploads a frame may spend while a new scene is preloaded.
+    static constexpr double PreloadBudgetMs = 6;
     bool HasFont() const;
     /// Builds every shader variant now instead of when first drawn; false with the
     /// compiler's log when one does not build.

@@ -217,6 +217,12 @@ void UiPass::UploadAtlas() {
                     atlas_->Pixels().data() + static_cast<size_t>(first) * size);
 }
 
+void UiPass::Warm(World& world, int width, int height) {
+    if (atlas_) atlas_->BeginFrame();
+    Build(world, width, height, {});
+    UploadAtlas();
+}
+
 void UiPass::Draw(World& world, int width, int height, const std::vector<OverlayPanel>& overlays, RenderStats& stats) {
     if (atlas_) atlas_->BeginFrame();
     uint32_t generation = atlas_ ? atlas_->Generation() : 0;
