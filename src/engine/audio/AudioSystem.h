@@ -21,6 +21,7 @@ class AudioSource;
 /// none) and the voices of spatial sources at their objects.
 class AudioSystem : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Audio; }
     explicit AudioSystem(World& world);
     ~AudioSystem() override;
 
