@@ -45,6 +45,10 @@ int RunHeadless(const Options& options) {
             ScenarioRunner runner(world, hostRef, capture, std::cout);
             runner.SetFrameTime(options.dt);
             status = runner.Play(*script) > 0 ? 1 : 0;
+            if (!std::cout.flush()) {
+                std::cerr << "prowl: the scenario report could not be written\n";
+                status = 2;
+            }
         } else {
             for (int i = 0, n = options.frames.value_or(600); i < n; ++i) {
                 world.Frame(options.dt);

@@ -120,7 +120,7 @@ int RunScreenshot(const DesktopOptions& o) {
     }
     if (!WritePng(o.screenshotPath, o.width, o.height, pixels, error)) {
         Debug::Error("screenshot: " + error);
-        return 1;
+        return 2;
     }
     Debug::Log(fmt::format("screenshot: wrote {} ({}x{}, frame {})", o.screenshotPath, o.width, o.height, frames));
     return 0;
