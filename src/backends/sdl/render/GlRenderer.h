@@ -34,6 +34,7 @@ struct RendererSettings {
 ///   world.InstallService(GlRenderer::Create(world, context, settings, error))
 class GlRenderer : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Render; }
     /// Null with `error` set when the shaders do not build on this context.
     static std::unique_ptr<GlRenderer> Create(World& world, GlContext& context, const RendererSettings& settings,
                                               std::string& error);
