@@ -8,8 +8,7 @@
 #include <string>
 
 #ifdef PROWL_HAS_DESKTOP
-#include "backends/sdl/GlContext.h"
-#include "backends/sdl/render/GlRenderer.h"
+#include "OffscreenRenderer.h"
 #include "content/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -30,24 +29,14 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 /// frames until the switch are the loading screen's, the frame that switches builds the
 /// scene, and the worst of the 30 frames after it is the time reported.
 void BM_WorstFrameAfterSwitch(benchmark::State& state) {
-    std::string error;
-    static std::unique_ptr<GlContext> context = CreateOffscreenContext(1280, 720, error);
-    if (!context) {
-        state.SkipWithError(("no GL context: " + error).c_str());
-        return;
-    }
     Prefs::Install(std::make_unique<MemoryPreferences>());
-    RegisterContent();
     World world;
+    RegisterContent();
     world.Rng().Seed(7);
     RendererSettings settings;
     settings.preloadScenes = state.range(0) != 0;
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, *context, settings, error);
-    if (!renderer || !renderer->PrecompileShaders(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    world.InstallService(std::move(renderer));
+    GlContext* context = InstallOffscreenRenderer(state, world, settings);
+    if (!context) return;
     double worstLoading = 0, switchFrame = 0, first = 0;
     for (auto _ : state) {
         world.Scenes().SwitchNow("Menu");
