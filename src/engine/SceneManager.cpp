@@ -103,7 +103,8 @@ void SceneManager::Preload() {
         if (op->preloaded_ || (op->hasPrepare_ && !op->prepared_.load())) continue;
         if (op->worker_.joinable()) op->worker_.join();
         bool all = true;
-        for (auto& service : world_.services_) all = service->Preload(world_, *op->assets_) && all;
+        // By index: a service may create another as it works.
+        for (size_t i = 0; i < world_.services_.size(); ++i) all = world_.services_[i]->Preload(world_, *op->assets_) && all;
         op->preloaded_ = all;
     }
 }
@@ -145,7 +146,7 @@ void SceneManager::Activate(const SceneDefinition& def, std::shared_ptr<SceneAss
     world_.BeginBuild();
     if (def.build) def.build(scene);
     world_.EndBuild();
-    for (auto& service : world_.services_) service->SceneBuilt(world_);
+    for (size_t i = 0; i < world_.services_.size(); ++i) world_.services_[i]->SceneBuilt(world_);
 }
 
 }  // namespace prowl
