@@ -14,7 +14,8 @@ namespace prowl {
 float AsyncOperation::Progress() const {
     if (done_) return 1.0f;
     if (!hasPrepare_ || prepared_.load()) return 0.9f;
-    return 0.9f * std::clamp(progress_.Get(), 0.0f, 1.0f);
+    // 0.9 means ready: a preparation that reported 1 but has not returned yet stays below it.
+    return 0.9f * std::clamp(progress_.Get(), 0.0f, 0.999f);
 }
 
 AsyncOperation::~AsyncOperation() {
@@ -102,7 +103,8 @@ void SceneManager::Preload() {
         if (op->preloaded_ || (op->hasPrepare_ && !op->prepared_.load())) continue;
         if (op->worker_.joinable()) op->worker_.join();
         bool all = true;
-        for (auto& service : world_.services_) all = service->Preload(world_, *op->assets_) && all;
+        // By index: a service may create another as it works.
+        for (size_t i = 0; i < world_.services_.size(); ++i) all = world_.services_[i]->Preload(world_, *op->assets_) && all;
         op->preloaded_ = all;
     }
 }
@@ -144,7 +146,7 @@ void SceneManager::Activate(const SceneDefinition& def, std::shared_ptr<SceneAss
     world_.BeginBuild();
     if (def.build) def.build(scene);
     world_.EndBuild();
-    for (auto& service : world_.services_) service->SceneBuilt(world_);
+    for (size_t i = 0; i < world_.services_.size(); ++i) world_.services_[i]->SceneBuilt(world_);
 }
 
 }  // namespace prowl

@@ -21,6 +21,9 @@ struct RendererSettings {
     /// shapes and cheap enough for software renderers.
     int shadowMapSize = 1024;
     float shadowDistance = 50;  ///< metres in front of the camera that get shadows
+    /// Uploads a new scene's meshes and pictures before its first frame; off, they upload
+    /// when first drawn (kept to measure the difference).
+    bool preloadScenes = true;
 };
 
 /// Each frame, first the views of the cameras that draw into target textures (their meshes
