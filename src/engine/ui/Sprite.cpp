@@ -9,7 +9,7 @@ namespace prowl {
 
 PixelRect Sprite::ShownRect() const { return region.IsEmpty() ? PixelRect{0, 0, width, height} : region; }
 
-SpriteHandle Sprite::FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba) {
+SpriteHandle Sprite::FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba, int border) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         Debug::Warn("Sprite: " + name + " has " + std::to_string(rgba.size()) + " bytes for " + std::to_string(width) +
                     "x" + std::to_string(height) + " RGBA pixels");
@@ -20,15 +20,7 @@ SpriteHandle Sprite::FromPixels(std::string name, int width, int height, std::ve
     s->width = width;
     s->height = height;
     s->rgba = std::make_shared<const std::vector<uint8_t>>(std::move(rgba));
-    return s;
-}
-
-SpriteHandle Sprite::Generated(std::string name, std::string kind, int width, int height) {
-    auto s = std::make_shared<Sprite>();
-    s->name = std::move(name);
-    s->kind = std::move(kind);
-    s->width = std::max(0, width);
-    s->height = std::max(0, height);
+    s->border = std::clamp(border, 0, std::min(width, height) / 2);
     return s;
 }
 
