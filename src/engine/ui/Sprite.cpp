@@ -24,6 +24,23 @@ SpriteHandle Sprite::FromPixels(std::string name, int width, int height, std::ve
     return s;
 }
 
+namespace {
+Sprite::Painter painter = nullptr;
+}  // namespace
+
+void Sprite::SetPainter(Painter p) { painter = p; }
+
+SpriteHandle Sprite::Generated(std::string name, std::string_view kind, int width, int height) {
+    width = std::clamp(width, 1, 2048);
+    height = std::clamp(height, 1, 2048);
+    SpriteHandle painted = painter ? painter(kind, width, height) : nullptr;
+    if (!painted) return FromPixels(std::move(name), width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 255));
+    if (painted->name == name) return painted;
+    auto named = std::make_shared<Sprite>(*painted);  // same pixels, the caller's name
+    named->name = std::move(name);
+    return named;
+}
+
 SpriteHandle Sprite::RenderTarget(std::string name, int width, int height) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);

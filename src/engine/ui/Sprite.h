@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace prowl {
@@ -37,6 +38,12 @@ struct Sprite {
     /// A sprite of pixels, nine-sliced when `border` > 0; logs and returns null when the
     /// buffer does not hold width × height × 4 bytes.
     static SpriteHandle FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba, int border = 0);
+    /// A picture painted from its kind ("rounded:12", "bar", "icon.gold"...) at width × height
+    /// pixels by the painter the content layer installs; pictures of one kind and size share
+    /// their pixels. Without a painter (engine tests) it is a plain white picture.
+    static SpriteHandle Generated(std::string name, std::string_view kind, int width, int height);
+    using Painter = SpriteHandle (*)(std::string_view kind, int width, int height);
+    static void SetPainter(Painter painter);
     /// A picture of width × height pixels that a camera draws into and UI images show, like
     /// the skin shop's turning model. Sizes are clamped to 1..2048. Headless runs draw nothing
     /// into it; it still shows as a texture name in dumps.
