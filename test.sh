@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once optimised, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits with the status of the test runs.
+# UndefinedBehaviorSanitizer, then the fuzz targets for about a minute. Exits with the status
+# of the test runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -19,5 +20,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
     LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
 
-if [ $status -eq 0 ]; then echo "All tests passed (optimised and sanitized builds)."; fi
+scripts/fuzz.sh || status=1
+
+if [ $status -eq 0 ]; then echo "All tests passed (optimised and sanitized builds, fuzz targets)."; fi
 exit $status
