@@ -17,6 +17,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/player/BodySounds.h"
 #include "game/player/Move.h"
 #include "game/player/PlayerWalk.h"
 
@@ -128,8 +129,10 @@ std::shared_ptr<const AnimatorController> PredatorController() {
 }
 
 const PredatorSounds& PredatorSoundClips() {
-    return SceneAssets::Current().GetOrMake<PredatorSounds>(
-        [] { return PredatorSounds{SoundKit::Build("footstep"), SoundKit::Build("bite"), SoundKit::Build("howl")}; });
+    return SceneAssets::Current().GetOrMake<PredatorSounds>([] {
+        return PredatorSounds{SoundKit::Build("footstep"), SoundKit::Build("bite"), SoundKit::Build("howl"),
+                              SoundKit::Build("jump"),     SoundKit::Build("land"), SoundKit::Build("death")};
+    });
 }
 
 void PreparePredator() {
@@ -150,6 +153,7 @@ void BuildPredator(GameObject& root) {
     source(nullptr);
     AudioSource& bite = source(nullptr);
     AudioSource& howl = source(sounds.howl);
+    AudioSource& body = source(nullptr);
     root.Add<CapsuleCollider>([](CapsuleCollider& c) {
         c.radius = 0.45f;
         c.height = 1.3f;
@@ -166,7 +170,15 @@ void BuildPredator(GameObject& root) {
     GameObject& model = w.Spawn("Model", &root);
     model.SetLocalPosition({0, -ModelDrop, 0});
     SpawnModel(Art().model, model);
-    model.Add<Animator>([](Animator& a) { a.controller = PredatorController(); });
+    Animator& animator = model.Add<Animator>([](Animator& a) { a.controller = PredatorController(); });
+    root.Add<BodySounds>([&](BodySounds& b) {
+        b.source = body;
+        b.anm = animator;
+        b.player = root.Get<Move>();
+        b.jump = sounds.jump;
+        b.land = sounds.land;
+        b.death = sounds.death;
+    });
 
     GameObject& mouth = w.Spawn("Mouth", &root);
     mouth.SetLocalPosition(MouthPosition() - Vec3{0, ModelDrop, 0});
