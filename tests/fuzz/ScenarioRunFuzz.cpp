@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameSession.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/ScenarioScript.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -68,18 +68,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScenarioParseResult parsed = ParseScenarioText("fuzz.scn", std::string(reinterpret_cast<const char*>(data), size));
     if (!parsed.script || !WithinBudget(*parsed.script)) return 0;
-    Prefs::Install(nullptr);
     auto host = std::make_unique<ScriptedHost>();
     ScriptedHost& hostRef = *host;
-    Host::Install(std::move(host));
+    SessionParts parts;
+    parts.host = std::move(host);
+    parts.prepareInline = true;
     auto capture = std::make_shared<CaptureSink>();
     std::ostringstream report;
     std::streambuf* terminal = std::cout.rdbuf(report.rdbuf());  // `dump` writes to the terminal
     {
-        World world;
-        world.Scenes().SetPrepareInline(true);
-        if (world.Scenes().SwitchNow("Small")) {
-            ScenarioRunner runner(world, hostRef, capture, report);
+        GameSession session(std::move(parts));
+        Debug::SetEnabled(false);
+        if (session.Start("Small")) {
+            ScenarioRunner runner(session, hostRef, capture, report);
             runner.Play(*parsed.script);
         }
     }
