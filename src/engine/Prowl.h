@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/SceneAssets.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -68,12 +69,16 @@
 // Routine Blink() { co_await WaitSeconds(0.5); co_await NextFrame(); co_await EndOfFrame();
 //                   co_await NextPhysicsStep(); co_await WaitFor(asyncOperation); }
 // StartRoutine(Blink()) StopAllRoutines()   // routines end with their object
+// co_await WaitUnscaledSeconds(2)           // real time, runs on while paused: menus and dialogs only
+// anim.unscaledTime = true                  // an animator that plays while paused (a dialog's pop-in)
 //
 // ---- scenes -----------------------------------------------------------------------------------
 // World::Current().Scenes().LoadScene("Menu")           // switches at the end of the frame
 // auto op = World::Current().Scenes().LoadSceneAsync("Menu"); op->SetAllowSceneActivation(false);
 // op->Progress() op->IsDone()                            // progress holds at 0.9 while held back
 // World::Current().Scenes().ActiveSceneName()
+// SceneAssets::Current().GetOrMake<LandscapeArt>([] { return LandscapeArt(settings); })   // heavy art kept with its scene
+// SceneAssets::Current().Upload(mesh)       // uploaded to the GPU while the loading screen shows
 //
 // ---- physics (reports come after each 0.02 s step, to the behaviours of both objects) ----------
 // collider.isTrigger = true; collider.SetEnabled(false)   // switchable at run time; disabling reports exit

@@ -37,6 +37,9 @@ struct SaveStatus {
     std::size_t unsaved = 0;
 };
 
+/// The line the game shows while changes are not being kept; empty while all is saved.
+std::string SaveNotice(const SaveStatus& status);
+
 /// A flat namespace of string keys, each holding either a 32-bit integer or a text.
 ///
 /// A key holds one kind at a time: writing an integer to a text key (or a text to an

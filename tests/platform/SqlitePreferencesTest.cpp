@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DamageCase{"Garbage", [](const std::string& p) { test::WriteFile(p, Garbage(4096)); }},
         DamageCase{"ShortText", [](const std::string& p) { test::WriteFile(p, "GameCredits=100\n"); }},
+        DamageCase{"OneByte", [](const std::string& p) { test::WriteFile(p, "x"); }},
         DamageCase{"HeaderThenGarbage",
                    [](const std::string& p) { test::WriteFile(p, std::string("SQLite format 3\0", 16) + Garbage(8176)); }},
         DamageCase{"ForeignDatabase",
@@ -228,6 +229,7 @@ TEST_P(UnusablePath, LogsAndRunsFromMemory) {
     EXPECT_TRUE(store.DamagedCopy().empty()) << "only a damaged file is set aside";
     EXPECT_TRUE(log->Contains("Preferences: cannot use " + target));
     EXPECT_EQ(fs::is_directory(target), wasDirectory) << "the path is left as it was";
+    for (const char* side : {"-wal", "-shm", "-journal", ".lock"}) EXPECT_FALSE(fs::exists(target + side)) << side;
 
     store.SetInt("GameCredits", 8);
     store.SetString("NowSkin", "s1");
@@ -243,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::create_directory(d / "prefs.sqlite3");
                          return d / "prefs.sqlite3";
                      }},
-        UnusableCase{"MissingParent", [](const test::ScratchDir& d) { return d / "no/such/dir/prefs.sqlite3"; }}),
+        UnusableCase{"MissingParent", [](const test::ScratchDir& d) { return d / "no/such/dir/prefs.sqlite3"; }},
+        UnusableCase{"DevNull", [](const test::ScratchDir&) { return std::string("/dev/null"); }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Sets or unsets one environment variable for the life of the object.

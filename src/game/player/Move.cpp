@@ -68,9 +68,10 @@ void Move::Update() {
     ThirstyReduce(dt);
 
     // Energy never kills; the controls keep working after death.
-    if (StatBars::IsEmpty(hpBar.Get()) || StatBars::IsEmpty(StatBars::Find(StatBars::Thirst)) ||
-        StatBars::IsEmpty(StatBars::Find(StatBars::Hunger)))
+    if (const DeathCause cause = EmptyNeed(); cause != DeathCause::None) {
+        if (!isFirstDie) cause_ = cause;
         isFirstDie = true;
+    }
     if (isFirstDie && canOutPut) {
         if (Image* mission = MissionState.Get())
             mission->Object().SetLocalScale(1.0f);
@@ -131,6 +132,13 @@ void Move::ComputeDrainRates() {
     HugReduceAmount = 0.5f / (LevelSum("PlayerHugLv") + 50);
     thirstyReduceAmount = 0.5f / (LevelSum("PlayerThirstyLv") + 50);
     EpReduceAmount = 10.0f / (LevelSum("PlayerEpLv") + 50);
+}
+
+DeathCause Move::EmptyNeed() const {
+    if (StatBars::IsEmpty(hpBar.Get())) return DeathCause::Wounds;
+    if (StatBars::IsEmpty(StatBars::Find(StatBars::Thirst))) return DeathCause::Thirst;
+    if (StatBars::IsEmpty(StatBars::Find(StatBars::Hunger))) return DeathCause::Hunger;
+    return DeathCause::None;
 }
 
 bool Move::IsGrounded() const {
@@ -235,6 +243,7 @@ void Move::UseFHB() {
     Prefs::SetInt("FuHuoBi", coins - 1);
     if (GameObject* panel = diePic.Get()) panel->SetActive(false);
     isFirstDie = false;
+    cause_ = DeathCause::None;
     canOutPut = true;
 }
 

@@ -10,6 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/player/Items.h"
 #include "game/player/PlayerFixture.h"
+#include "platform/ChildProcess.h"
+#include "platform/ScratchDir.h"
+#include "platform/SqlitePreferences.h"
+#include "game/SyncKill.h"
 
 namespace prowl {
 namespace {
@@ -192,6 +196,53 @@ TEST_P(ItemsAlive, LeavingAliveKeepsLevelAndPaysNothing) {
 }
 INSTANTIATE_TEST_SUITE_P(Runs, ItemsAlive, testing::Values(AliveCase{"NeverDied", false}, AliveCase{"Revived", true}),
                          CaseName());
+
+struct SavedProgress {
+    int gold, level, experience;
+    bool operator==(const SavedProgress&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const SavedProgress& p) {
+    return out << p.gold << " gold, level " << p.level << ", " << p.experience << " experience";
+}
+
+struct KillCase {
+    const char* name;
+    SavedProgress before, after;
+    void (*step)(ItemsWorld&);
+};
+class ItemsKilled : public testing::TestWithParam<KillCase> {};
+
+// Kills the game at every flush of a payout or level-up in turn: each restart finds the
+// progress of before the step or of after it, never a mix of the two.
+TEST_P(ItemsKilled, AtAnyCommitKeepsTheWholeStepOrNone) {
+    const KillCase& c = GetParam();
+    int kills = 0;
+    for (int sync = 1; sync < 50; ++sync) {
+        test::ScratchDir dir;
+        const std::string path = dir / "prefs.sqlite3";
+        SqlitePreferences(path).Write(std::initializer_list<PrefsWrite>{
+            {"GameCredits", c.before.gold}, {"PlayerLevel", c.before.level}, {"PlayerExp", c.before.experience}});
+        test::ChildProcess game([&] {
+            ItemsWorld s;  // installs a fresh store of its own, so the save goes in after it
+            Prefs::Install(std::make_unique<SqlitePreferences>(path));
+            s.Frames(1);
+            test::KillAtSync(sync);
+            c.step(s);
+            return 0;
+        });
+        if (game.Exited(0)) break;
+        ASSERT_TRUE(game.Killed());
+        ++kills;
+        SqlitePreferences store(path);
+        const SavedProgress found{store.GetInt("GameCredits"), store.GetInt("PlayerLevel"), store.GetInt("PlayerExp")};
+        EXPECT_TRUE(found == c.before || found == c.after) << "killed at flush " << sync << ": " << found;
+    }
+    EXPECT_GT(kills, 0) << "the step never flushed";
+}
+INSTANTIATE_TEST_SUITE_P(Steps, ItemsKilled, testing::Values(
+    KillCase{"Payout", {100, 7, 9}, {117, 0, 0}, [](ItemsWorld& s) { s.move.isDie = true; s.Frames(1); }},
+    KillCase{"LevelUp", {100, 3, 20}, {100, 4, 15}, [](ItemsWorld& s) { s.items.LevelUp(30); }}),
+    CaseName());
 
 }  // namespace
 }  // namespace prowl

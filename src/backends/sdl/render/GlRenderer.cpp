@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -17,8 +18,12 @@
 #include "backends/sdl/render/UiPass.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/SceneAssets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/InstancedProps.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WaterSurface.h"
 #include "engine/ui/UISystem.h"
 
 namespace prowl {
@@ -36,6 +41,8 @@ struct GlRenderer::Impl {
     UiPass ui;
     std::vector<OverlayPanel> overlays;
     std::vector<Camera*> textureCameras;
+    const SceneAssets* preloading = nullptr;  // the assets whose uploads are under way
+    size_t meshesDone = 0, picturesDone = 0;
     bool errorReported = false;
 };
 
@@ -110,6 +117,44 @@ void GlRenderer::DrawTextureViews(World& world) {
         m.scene.DrawTransparent(view, stats_);
         ++stats_.textureViews;
     }
+}
+
+bool GlRenderer::Preload(World&, const SceneAssets& assets) {
+    Impl& m = *impl_;
+    if (!m.settings.preloadScenes) return true;
+    if (m.preloading != &assets) {
+        m.preloading = &assets;
+        m.meshesDone = m.picturesDone = 0;
+    }
+    auto start = std::chrono::steady_clock::now();
+    auto withinBudget = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < PreloadBudgetMs;
+    };
+    const auto& meshes = assets.MeshesToUpload();
+    const auto& pictures = assets.PicturesToUpload();
+    while (m.meshesDone < meshes.size() && withinBudget()) m.meshes.Get(meshes[m.meshesDone++]);
+    while (m.picturesDone < pictures.size() && withinBudget()) m.textures.Get(pictures[m.picturesDone++]);
+    bool done = m.meshesDone == meshes.size() && m.picturesDone == pictures.size();
+    if (done) m.preloading = nullptr;
+    return done;
+}
+
+void GlRenderer::SceneBuilt(World& world) {
+    Impl& m = *impl_;
+    m.preloading = nullptr;
+    if (!m.settings.preloadScenes) return;
+    // What the old scene alone used goes now rather than some hundred frames later.
+    m.meshes.Sweep();
+    m.textures.Sweep();
+    RenderSystem& scene = world.Service<RenderSystem>();
+    for (MeshRenderer* r : scene.MeshRenderers()) {
+        m.meshes.Get(r->mesh, r->material.texture != nullptr);
+        if (r->material.texture) m.textures.Get(r->material.texture);
+    }
+    for (InstancedProps* p : scene.Instanced()) m.meshes.Get(p->mesh, p->material.texture != nullptr);
+    for (WaterSurface* w : scene.Waters())
+        if (w->mesh) m.meshes.Get(w->mesh);
+    m.ui.Warm(world, m.context.Width(), m.context.Height());
 }
 
 void GlRenderer::SetOverlays(std::vector<OverlayPanel> panels) { impl_->overlays = std::move(panels); }

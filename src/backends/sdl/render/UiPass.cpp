@@ -127,14 +127,24 @@ void UiPass::AddItem(const UIDrawItem& item) {
     commands_.back().count = vertices_.size() - commands_.back().first;
 }
 
+namespace {
+
+// Latin letters take about `narrow` of the size; CJK ideographs and full-width forms a whole one.
+float EstimatedWidth(const std::string& text, float size, float narrow) {
+    float em = 0;
+    for (uint32_t c : DecodeUtf8(text)) em += c >= 0x2E80 ? 1.0f : narrow;
+    return em * size;
+}
+
+}  // namespace
+
 void UiPass::AddOverlay(const OverlayPanel& panel, int width, int height) {
     float scale = static_cast<float>(height) / 720.0f;
     float size = panel.fontSize * scale, pad = size * 0.9f;
     float lineHeight = size * 1.35f;
     float textWidth = 0;
-    for (const std::string& line : panel.lines)
-        textWidth = std::max(textWidth, static_cast<float>(DecodeUtf8(line).size()) * size * 0.55f);
-    textWidth = std::max(textWidth, static_cast<float>(DecodeUtf8(panel.title).size()) * size * 0.62f);
+    for (const std::string& line : panel.lines) textWidth = std::max(textWidth, EstimatedWidth(line, size, 0.55f));
+    textWidth = std::max(textWidth, EstimatedWidth(panel.title, size, 0.62f));
     float rows = static_cast<float>(panel.lines.size()) + (panel.title.empty() ? 0.0f : 1.4f);
     Vec2 box{std::min(textWidth + pad * 2, static_cast<float>(width) - 20), rows * lineHeight + pad * 2};
     int row = static_cast<int>(panel.anchor) / 3, column = static_cast<int>(panel.anchor) % 3;
@@ -205,6 +215,12 @@ void UiPass::UploadAtlas() {
     glBindTexture(GL_TEXTURE_2D, atlasTexture_.Id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size, end - first, GL_RED, GL_UNSIGNED_BYTE,
                     atlas_->Pixels().data() + static_cast<size_t>(first) * size);
+}
+
+void UiPass::Warm(World& world, int width, int height) {
+    if (atlas_) atlas_->BeginFrame();
+    Build(world, width, height, {});
+    UploadAtlas();
 }
 
 void UiPass::Draw(World& world, int width, int height, const std::vector<OverlayPanel>& overlays, RenderStats& stats) {

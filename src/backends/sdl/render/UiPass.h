@@ -37,6 +37,9 @@ public:
     bool Init(bool gles, std::string& error);
     /// The UI of the world's canvases in draw order, then the overlays, on top of the scene.
     void Draw(World& world, int width, int height, const std::vector<OverlayPanel>& overlays, RenderStats& stats);
+    /// Lays the world's UI out and uploads its pictures and glyphs without drawing: a new
+    /// scene's first frame then finds them all on the GPU.
+    void Warm(World& world, int width, int height);
     bool HasFont() const { return font_ != nullptr; }
     const GlyphAtlas* Atlas() const { return atlas_.get(); }
 
