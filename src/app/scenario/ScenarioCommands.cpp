@@ -12,6 +12,7 @@
 #include "app/scenario/ObjectDump.h"
 #include "app/scenario/ScenarioInput.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "content/flow/StartUp.h"
 #include "engine/FieldCodec.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -144,6 +145,8 @@ bool ParseDate(const Args& a, DateTime& out) {
 StepResult SwitchScene(ScenarioRunner& r, const std::string& name) {
     World& w = r.GetWorld();
     if (!SceneManager::IsRegistered(name)) return Failed("no scene named " + name);
+    // A scene opened out of turn still finds the bridge and the other lasting pieces.
+    if (name != "Boot") EnsurePersistentPieces(w);
     w.Scenes().LoadScene(name);
     // A game switch happens at the end of a frame; run one so the scene is active after it.
     r.StepFrame();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scenario/ScenarioScript.h"
+#include "platform/HostActivity.h"
 
 namespace prowl {
 
@@ -38,7 +39,7 @@ public:
     /// `includeInactive`, an inactive object of that name or path is found too.
     GameObject* Resolve(const std::string& selector, bool includeInactive = false);
     /// The name of the host bridge's scene object, to which `host` calls go.
-    std::string bridgeObject = "OrvaPay";
+    std::string bridgeObject{BridgeObjectName};
 
 private:
     GameSession& session_;

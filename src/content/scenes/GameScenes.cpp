@@ -116,7 +116,7 @@ void BuildMenu(Scene& s) {
 
     World& w = s.GetWorld();
     UiCaptionButton(canvas, "PlayBt", {0, 140}, {360, 80}, "自由模式", Accent).Get<Button>()->AddListener([&w] {
-        w.Scenes().LoadScene("GameScene");
+        w.Scenes().LoadScene("Loading");
     });
     struct LevelButton {
         const char* value;
@@ -130,7 +130,7 @@ void BuildMenu(Scene& s) {
         std::string value = levels[i].value;
         UiCaptionButton(canvas, value, {x, y}, {240, 76}, levels[i].caption, Accent).Get<Button>()->AddListener([&w, value] {
             Prefs::SetString("LevelName", value);
-            w.Scenes().LoadScene("LevelMode");
+            w.Scenes().LoadScene("LoadLvMode");
         });
     }
 }

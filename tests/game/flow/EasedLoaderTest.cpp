@@ -127,10 +127,9 @@ struct HomeCase {
 class LoaderHome : public testing::TestWithParam<HomeCase> {};
 
 TEST_P(LoaderHome, LoadsItsTargetOnlyFromItsOwnScene) {
-    DrivenScene target(GetParam().target);
-    target.Finish();
     {
         FlowWorld t("SomewhereElse");
+        t.Drive(GetParam().target).Finish();
         Screen screen(t.w);
         screen.bar.SetValue(0.7f);
         EasedLoader& loader = GetParam().add(t.w.Spawn("Loader"));
@@ -142,6 +141,7 @@ TEST_P(LoaderHome, LoadsItsTargetOnlyFromItsOwnScene) {
     }
     FlowWorld t(GetParam().home);
     t.w.Scenes().SetPrepareInline(true);
+    t.Drive(GetParam().target).Finish();
     Screen screen(t.w);
     GetParam().add(t.w.Spawn("Loader"));
     for (int i = 0; i < 600 && t.Active() == GetParam().home; ++i) t.Frames(1);
