@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "content/flow/DisclaimerPanels.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/TaskTemplates.h"
 #include "content/ui/UiKit.h"
@@ -133,6 +134,7 @@ void BuildMenu(Scene& s) {
             w.Scenes().LoadScene("LoadLvMode");
         });
     }
+    BuildDisclaimer(s);
 }
 
 void PrepareWorld(LoadProgress& p) {
