@@ -14,7 +14,8 @@ namespace prowl {
 float AsyncOperation::Progress() const {
     if (done_) return 1.0f;
     if (!hasPrepare_ || prepared_.load()) return 0.9f;
-    return 0.9f * std::clamp(progress_.Get(), 0.0f, 1.0f);
+    // 0.9 means ready: a preparation that reported 1 but has not returned yet stays below it.
+    return 0.9f * std::clamp(progress_.Get(), 0.0f, 0.999f);
 }
 
 AsyncOperation::~AsyncOperation() {

@@ -61,11 +61,11 @@ void ArmTheBite(GameObject& predator) {
 // Outdoors: the tune and the wind with its birds, both under the effects.
 void Ambience(Scene& s) {
     GameObject& ambience = s.Spawn("Ambience");
-    for (auto [clip, volume] : {std::pair{"music", 0.35f}, std::pair{"ambient", 0.5f}})
+    for (const auto& track : {std::pair{"music", 0.35f}, std::pair{"ambient", 0.5f}})
         ambience.Add<AudioSource>([&](AudioSource& a) {
-            a.SetClip(WildSounds().Get(clip));
+            a.SetClip(WildSounds().Get(track.first));
             a.SetLoop(true);
-            a.SetVolume(volume);
+            a.SetVolume(track.second);
         });
 }
 
@@ -153,6 +153,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     SpawnLandscape(s, land);
     std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig player = PlacePlayer(s, starts);
+    MapWaters(*player.hud, land);
     ArmTheBite(*player.predator);
     Ambience(s);
 
