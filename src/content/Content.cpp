@@ -5,11 +5,13 @@
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/ui/SpriteArt.h"
 #include "content/wildlife/WildlifeContent.h"
 
 namespace prowl {
 
 void RegisterContent() {
+    Sprite::SetPainter(&PaintedSprite);
     RegisterSandbox();
     RegisterShowcase();
     RegisterPlayerContent();

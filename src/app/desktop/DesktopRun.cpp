@@ -17,6 +17,7 @@
 #include "backends/sdl/render/PngWriter.h"
 #include "backends/sdl/render/UiPass.h"
 #include "content/controls/ControlLayout.h"
+#include "content/ui/SpriteArt.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "platform/Preferences.h"
@@ -61,6 +62,7 @@ GlRenderer* InstallRenderer(GameSession& session, GlContext& context, const Rend
         return nullptr;
     }
     if (!renderer->HasFont()) Debug::Warn("render: running without text");
+    renderer->SetOverlayBackground(PaintedSprite("rounded:14"));
     return &session.InstallRenderer(std::move(renderer));
 }
 
