@@ -1,6 +1,7 @@
 // Registration of every scene and template.
 #include "content/Content.h"
 
+#include "content/flow/FlowScenes.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
@@ -17,8 +18,9 @@ void RegisterContent() {
     RegisterPlayerContent();
     RegisterWildlifeContent();
     RegisterGameScenes();
+    RegisterFlowScenes();
 }
 
-std::string DefaultStartScene() { return "GameScene"; }
+std::string DefaultStartScene() { return "Boot"; }
 
 }  // namespace prowl
