@@ -5,6 +5,7 @@
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/town/TownContent.h"
 #include "content/wildlife/WildlifeContent.h"
 #include "engine/SceneManager.h"
 
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterPlayerContent();
     RegisterWildlifeContent();
     RegisterGameScenes();
+    RegisterTownContent();
 }
 
 std::string DefaultStartScene() {

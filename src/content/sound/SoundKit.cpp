@@ -268,6 +268,53 @@ void Ambient(Signal& out) {
     out = s.Loop(Crossfade);
 }
 
+// A plain tone with an envelope: the town theme's instruments.
+void Note(Signal& s, float at, float hz, float length, Wave wave, float gain, Adsr shape, float cutoff) {
+    Oscillator tone(wave, Rate);
+    Biquad soften(Pass::Low, cutoff, 0.7f, Rate);
+    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + shape.End(length)); ++i)
+        s[i] += gain * soften.Process(tone.Next(hz)) * shape.At(s.TimeAt(i) - at, length);
+}
+
+float Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
+
+// A light, bouncy loop for the town: four bars at 120 beats a minute over C, A minor, F and
+// G, with a walking bass, off-beat chords, a whistled tune, kick and hats.
+void TownTheme(Signal& out) {
+    constexpr float Crossfade = 0.25f, Beat = 0.5f;
+    Signal s(Rate, out.Size() + static_cast<std::size_t>(std::lround(Crossfade * Rate)));
+    constexpr int Roots[4] = {48, 45, 41, 43};
+    constexpr int Chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    constexpr int Tune[32] = {72, 0, 76, 79, 76, 0, 74, 72, 69, 0, 72, 76, 74, 0, 72, 69,
+                              69, 0, 72, 77, 76, 0, 74, 72, 71, 74, 79, 0, 77, 76, 74, 71};
+    const Adsr pluck{0.005f, 0.15f, 0.4f, 0.08f}, stab{0.005f, 0.08f, 0.3f, 0.06f}, whistle{0.03f, 0.1f, 0.7f, 0.1f};
+    for (int bar = 0; bar < 4; ++bar) {
+        for (int beat = 0; beat < 4; ++beat) {
+            const float at = (static_cast<float>(bar * 4 + beat)) * Beat;
+            const int bass = Roots[bar] + (beat == 2 ? 7 : beat == 3 ? 4 : 0);
+            Note(s, at, Midi(bass), 0.35f, Wave::Square, 0.30f, pluck, 600);
+            for (int n : Chords[bar]) Note(s, at + Beat * 0.5f, Midi(n), 0.12f, Wave::Saw, 0.10f, stab, 2400);
+            // Kick on the first and third beat: a falling sine.
+            if (beat % 2 == 0) {
+                Oscillator kick(Wave::Sine, Rate);
+                sound::Curve drop({{0, 120}, {0.12f, 45}}, true);
+                for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + 0.25f); ++i)
+                    s[i] += 0.55f * kick.Next(drop.At(s.TimeAt(i) - at)) * Decay(s.TimeAt(i) - at, 0.08f);
+            }
+        }
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const float at = (static_cast<float>(bar * 8 + eighth)) * Beat * 0.5f;
+            Noise hiss(171 + static_cast<std::uint32_t>(bar * 8 + eighth));
+            Biquad bright(Pass::High, 7000, 0.7f, Rate);
+            for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + 0.06f); ++i)
+                s[i] += 0.12f * bright.Process(hiss.Next()) * Decay(s.TimeAt(i) - at, 0.015f);
+            const int note = Tune[bar * 8 + eighth];
+            if (note != 0) Note(s, at, Midi(note), 0.2f, Wave::Sine, 0.22f, whistle, 5000);
+        }
+    }
+    out = s.Loop(Crossfade);
+}
+
 struct Recipe {
     std::string_view name;
     float seconds;
@@ -292,6 +339,7 @@ constexpr Recipe Recipes[] = {
     {"drink", 0.9f, 0.7f, Drink},
     {"eat", 0.5f, 0.8f, Eat},
     {"ambient", 6.0f, 0.5f, Ambient, true},
+    {"town", 8.0f, 0.6f, TownTheme, true},
 };
 
 std::shared_ptr<const AudioClip> Make(const Recipe& r) {

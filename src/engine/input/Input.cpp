@@ -45,6 +45,7 @@ Input::Input(World&) {
     BindKey(Key::C, "creepButton");
     BindKey(Key::F, "atkButton");
     BindKey(Key::E, "eatButton");
+    BindKey(Key::G, "g");
     BindAxisKeys("Horizontal", Key::A, Key::D);
     BindAxisKeys("Horizontal", Key::Left, Key::Right);
     BindAxisKeys("Vertical", Key::S, Key::W);

@@ -21,8 +21,8 @@ class World;
 /// applies its own queue. Keys read the same in every hook of a frame.
 ///
 /// Default bindings: Shift runButton, Space jumpButton, C creepButton, F atkButton,
-/// E eatButton; A/D and Left/Right the "Horizontal" axis, S/W and Down/Up the "Vertical"
-/// axis. Pad: South jumpButton, East creepButton, West atkButton, North eatButton, either
+/// E eatButton, G g (the rampage mode's attack); A/D and Left/Right the "Horizontal" axis,
+/// S/W and Down/Up the "Vertical" axis. Pad: South jumpButton, East creepButton, West atkButton, North eatButton, either
 /// shoulder runButton, the left stick both axes.
 class Input : public WorldService {
 public:
