@@ -3,7 +3,7 @@
 PROWL_PACKAGES="cmake g++ ninja-build pkg-config libsdl2-dev libepoxy-dev libglm-dev libbullet-dev
 libopenal-dev libstb-dev fonts-wqy-microhei libsqlite3-dev libcurl4-openssl-dev libfmt-dev
 libtomlplusplus-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-xvfb xauth libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev"
+xvfb xauth libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev clang libclang-rt-14-dev"
 
 prowl_install_missing() {
     local missing=()
@@ -22,10 +22,16 @@ prowl_install_missing() {
     fi
 }
 
-# prowl_build DIR [CMAKE ARGS...]
+# prowl_build DIR [--target TARGET --] [CMAKE ARGS...]: configures DIR, then builds it
+# (only TARGET when given).
 prowl_build() {
     local dir=$1
     shift
+    local target=()
+    if [ "${1:-}" = "--target" ]; then
+        target=(--target "$2")
+        shift 3
+    fi
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(nproc)" "${target[@]}"
 }

@@ -21,8 +21,10 @@ void BuildPlayerTest(Scene& s) {
     SpawnLandscape(s, land);
     std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig rig = PlacePlayer(s, starts);
+    MapWaters(*rig.hud, land);
     ShowEatPrompt(*rig.hud);
-    if (!Prefs::HasKey("FuHuoBi")) {
+    // The coins are a test gift: never into the player's own save.
+    if (!Prefs::HasKey("FuHuoBi") && !Prefs::Store().Persistent()) {
         Prefs::SetInt("FuHuoBi", 3);
         Debug::Log("PlayerTest: three revival coins to try the revival with");
     }

@@ -1,5 +1,5 @@
 // Recipes of the game's sounds: an animal voice model for the cries and the howl,
-// filtered noise for impacts, water, chewing and wind.
+// filtered noise for impacts, water, chewing and wind; the music lives in Music.cpp.
 #include "content/sound/SoundKit.h"
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "content/sound/Envelope.h"
 #include "content/sound/Filter.h"
+#include "content/sound/Music.h"
 #include "content/sound/Oscillator.h"
 #include "content/sound/Signal.h"
 #include "engine/Log.h"
@@ -159,16 +160,34 @@ void CryBear(Signal& s) {
               .envelope = {0.08f, 0.2f, 0.9f, 0.4f}, .held = 0.9f, .seed = 81});
 }
 
-void Hit(Signal& s) {
-    Noise noise(91);
-    Biquad crack(Pass::Band, 1800, 1, Rate), body(Pass::Low, 600, 0.7f, Rate);
+// A thud: a falling sine under two bands of one noise, each band dying away at its own rate.
+struct Band {
+    Pass pass;
+    float hz, q, gain, decay;
+};
+struct Impact {
+    std::uint32_t seed;
+    float fromHz, toHz, dropSeconds, thumpDecay;
+    Band first, second;
+    float onset = 0;  // seconds of fade-in; 0 starts at full strength
+};
+
+void Thud(Signal& s, const Impact& i) {
+    Noise noise(i.seed);
+    Biquad first(i.first.pass, i.first.hz, i.first.q, Rate), second(i.second.pass, i.second.hz, i.second.q, Rate);
     Oscillator thump(Wave::Sine, Rate);
-    Curve drop({{0, 180}, {0.08f, 60}}, true);
+    Curve drop({{0, i.fromHz}, {i.dropSeconds, i.toHz}}, true);
     Render(s, [&](float t) {
         float n = noise.Next();
-        return thump.Next(drop.At(t)) * Decay(t, 0.04f) + 1.5f * crack.Process(n) * Decay(t, 0.015f) +
-               1.5f * body.Process(n) * Decay(t, 0.05f);
+        float onset = i.onset > 0 ? std::min(1.0f, t / i.onset) : 1.0f;
+        return onset * (thump.Next(drop.At(t)) * Decay(t, i.thumpDecay) +
+                        i.first.gain * first.Process(n) * Decay(t, i.first.decay) +
+                        i.second.gain * second.Process(n) * Decay(t, i.second.decay));
     });
+}
+
+void Hit(Signal& s) {
+    Thud(s, {91, 180, 60, 0.08f, 0.04f, {Pass::Band, 1800, 1, 1.5f, 0.015f}, {Pass::Low, 600, 0.7f, 1.5f, 0.05f}});
 }
 
 void Explosion(Signal& s) {
@@ -268,52 +287,50 @@ void Ambient(Signal& out) {
     out = s.Loop(Crossfade);
 }
 
-// A plain tone with an envelope: the town theme's instruments.
-void Note(Signal& s, float at, float hz, float length, Wave wave, float gain, Adsr shape, float cutoff) {
-    Oscillator tone(wave, Rate);
-    Biquad soften(Pass::Low, cutoff, 0.7f, Rate);
-    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + shape.End(length)); ++i)
-        s[i] += gain * soften.Process(tone.Next(hz)) * shape.At(s.TimeAt(i) - at, length);
+// An alert: a high note and a lower one, soft-edged so it cuts through without startling.
+void Warning(Signal& s) {
+    Oscillator first(Wave::Sine, Rate), second(Wave::Sine, Rate), edge(Wave::Square, Rate);
+    const Adsr note{0.005f, 0.05f, 0.6f, 0.06f};
+    Render(s, [&](float t) {
+        const float high = note.At(t, 0.12f) * (first.Next(988) + 0.15f * edge.Next(988));
+        const float low = note.At(t - 0.17f, 0.13f) * second.Next(740);
+        return high + low;
+    });
 }
 
-float Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
-
-// A light, bouncy loop for the town: four bars at 120 beats a minute over C, A minor, F and
-// G, with a walking bass, off-beat chords, a whistled tune, kick and hats.
-void TownTheme(Signal& out) {
-    constexpr float Crossfade = 0.25f, Beat = 0.5f;
-    Signal s(Rate, out.Size() + static_cast<std::size_t>(std::lround(Crossfade * Rate)));
-    constexpr int Roots[4] = {48, 45, 41, 43};
-    constexpr int Chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-    constexpr int Tune[32] = {72, 0, 76, 79, 76, 0, 74, 72, 69, 0, 72, 76, 74, 0, 72, 69,
-                              69, 0, 72, 77, 76, 0, 74, 72, 71, 74, 79, 0, 77, 76, 74, 71};
-    const Adsr pluck{0.005f, 0.15f, 0.4f, 0.08f}, stab{0.005f, 0.08f, 0.3f, 0.06f}, whistle{0.03f, 0.1f, 0.7f, 0.1f};
-    for (int bar = 0; bar < 4; ++bar) {
-        for (int beat = 0; beat < 4; ++beat) {
-            const float at = (static_cast<float>(bar * 4 + beat)) * Beat;
-            const int bass = Roots[bar] + (beat == 2 ? 7 : beat == 3 ? 4 : 0);
-            Note(s, at, Midi(bass), 0.35f, Wave::Square, 0.30f, pluck, 600);
-            for (int n : Chords[bar]) Note(s, at + Beat * 0.5f, Midi(n), 0.12f, Wave::Saw, 0.10f, stab, 2400);
-            // Kick on the first and third beat: a falling sine.
-            if (beat % 2 == 0) {
-                Oscillator kick(Wave::Sine, Rate);
-                sound::Curve drop({{0, 120}, {0.12f, 45}}, true);
-                for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + 0.25f); ++i)
-                    s[i] += 0.55f * kick.Next(drop.At(s.TimeAt(i) - at)) * Decay(s.TimeAt(i) - at, 0.08f);
-            }
-        }
-        for (int eighth = 0; eighth < 8; ++eighth) {
-            const float at = (static_cast<float>(bar * 8 + eighth)) * Beat * 0.5f;
-            Noise hiss(171 + static_cast<std::uint32_t>(bar * 8 + eighth));
-            Biquad bright(Pass::High, 7000, 0.7f, Rate);
-            for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + 0.06f); ++i)
-                s[i] += 0.12f * bright.Process(hiss.Next()) * Decay(s.TimeAt(i) - at, 0.015f);
-            const int note = Tune[bar * 8 + eighth];
-            if (note != 0) Note(s, at, Midi(note), 0.2f, Wave::Sine, 0.22f, whistle, 5000);
-        }
+// The spring of a jump: a short effort of breath and the whoosh of the body going up.
+void Jump(Signal& s) {
+    Noise breath(181), air(183);
+    Biquad huff(Pass::Band, 900, 1.2f, Rate), whoosh(Pass::Band, 400, 1.5f, Rate);
+    Curve sweep({{0, 400}, {0.25f, 1500}}, true);
+    for (std::size_t i = 0; i < s.Size(); ++i) {
+        float t = s.TimeAt(i);
+        if (i % RetuneEvery == 0) whoosh.Set(sweep.At(t), 1.5f);
+        s[i] = Adsr{0.015f, 0.08f, 0.3f, 0.1f}.At(t, 0.1f) * huff.Process(breath.Next()) +
+               0.7f * Adsr{0.05f, 0.1f, 0.5f, 0.1f}.At(t, 0.15f) * whoosh.Process(air.Next());
     }
-    out = s.Loop(Crossfade);
 }
+
+// Four paws coming down: a dull thud with a little grit of the ground.
+void Land(Signal& s) {
+    Thud(s, {191, 120, 45, 0.12f, 0.08f, {Pass::Low, 250, 0.7f, 2.0f, 0.05f}, {Pass::Band, 1200, 1, 0.5f, 0.02f}, 0.003f});
+}
+
+// The animal's last cry sinking into a groan, then the body falling.
+void Death(Signal& s) {
+    Speak(s, {.pitch = Curve({{0, 260}, {0.2f, 280}, {1.4f, 90}}, true),
+              .buzz = 0.6f, .vibratoHz = 5, .vibrato = 0.015f, .roughness = 0.3f,
+              .cutoff = Curve({{0, 1800}, {1.4f, 400}}, true),
+              .formantHz = 700, .formantQ = 1.5f, .formant = 0.4f, .breath = 0.15f,
+              .envelope = {0.05f, 0.3f, 0.8f, 0.5f}, .held = 1.0f, .seed = 201});
+    Signal fall(Rate, 0.3f);
+    Land(fall);
+    s.Mix(fall, 0.8f, 1.3f);
+}
+
+void Music(Signal& s) { OutdoorMusic(s); }
+
+void Town(Signal& s) { TownMusic(s); }
 
 struct Recipe {
     std::string_view name;
@@ -339,7 +356,12 @@ constexpr Recipe Recipes[] = {
     {"drink", 0.9f, 0.7f, Drink},
     {"eat", 0.5f, 0.8f, Eat},
     {"ambient", 6.0f, 0.5f, Ambient, true},
-    {"town", 8.0f, 0.6f, TownTheme, true},
+    {"warning", 0.4f, 0.7f, Warning},
+    {"jump", 0.3f, 0.6f, Jump},
+    {"land", 0.3f, 0.8f, Land},
+    {"death", 1.8f, 0.85f, Death},
+    {"music", 20.0f, 0.5f, Music, true},
+    {"town", 16.0f, 0.5f, Town, true},
 };
 
 std::shared_ptr<const AudioClip> Make(const Recipe& r) {

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         std::string error;
         font_ = Font::LoadDefault(error);
-        if (!font_) GTEST_SKIP() << error;
+        if (!error.empty()) GTEST_SKIP() << error;  // the layout cases need the real font
         atlas_ = std::make_unique<GlyphAtlas>([this](uint32_t cp, int px) { return font_->Rasterize(cp, px); });
     }
     /// The lines of laid-out glyphs, top first: glyph tops within a line differ by less than
