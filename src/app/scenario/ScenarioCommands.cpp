@@ -20,6 +20,7 @@
 #include "platform/ScriptedHost.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
+#include "platform/UrlOpener.h"
 
 namespace prowl {
 namespace {
@@ -297,6 +298,13 @@ std::vector<CommandSpec> BaseCommands() {
         std::optional<std::string_view> arg;
         if (a.size() > 1) arg = a[1];
         return Expect(r.Host().Called(a[0], arg), std::to_string(r.Host().Calls().size()) + " other calls");
+    });
+    add({"expect", "url"}, "T", [](ScenarioRunner&, const Args& a) {
+        const auto* urls = dynamic_cast<const RecordingUrlOpener*>(&Urls::Opener());
+        if (!urls) return Expect(false, "no recording URL opener");
+        const auto& opened = urls->Opened();
+        return Expect(std::find(opened.begin(), opened.end(), a[0]) != opened.end(),
+                      opened.empty() ? "none opened" : "last " + opened.back());
     });
     add({"log", "clear"}, "", [](ScenarioRunner& r, const Args&) {
         r.Log().Clear();

@@ -17,6 +17,7 @@ const std::vector<ControlRow>& ControlLayout() {
         {"creepButton", "C", "潜行", "creep", {Key::C}, {}, {PadButton::East}, {}, "B"},
         {"atkButton", "F", "撕咬", "bite", {Key::F}, {}, {PadButton::West}, {}, "X"},
         {"eatButton", "E", "进食（按住）", "eat (hold)", {Key::E}, {}, {PadButton::North}, {}, "Y"},
+        {"g", "G", "攻击（狂暴任务）", "attack (rampage missions)", {Key::G}},
         {"", "Esc", "暂停 / 继续", "pause / resume", {}, {}, {}, {}, "Start"},
         {"", "F11", "全屏", "full screen"},
         {"", "F1 或 H", "显示或隐藏操作说明", "show or hide the controls help"},

@@ -17,6 +17,7 @@
 #include "engine/render/SkySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/flow/LoadingHandler.h"
 #include "game/missions/CharacterSelectionHandler.h"
 #include "game/missions/LevelSelectionHandler.h"
 #include "game/missions/MenuSceneHandler.h"
@@ -32,7 +33,7 @@ const Vec2 Wide{280, 68};
 // The characters stand on a round stage in front of the camera, turned three-quarters to it.
 GameObject& Stage(Scene& s, std::array<GameObject*, 2>& characters) {
     GameObject& stage = s.Spawn("characterPreview");
-    stage.SetPosition({1.2f, 0, 5});
+    stage.SetPosition({2.0f, 0, 5});
     GameObject& disc = s.Spawn("Pedestal", &stage);
     MeshBuilder b;
     b.Cylinder(1.6f, 1.7f, 0.3f, 24, Color::Rgb(120, 150, 90), Mat4::Translation({0, 0.15f, 0}));
@@ -51,18 +52,19 @@ GameObject& Stage(Scene& s, std::array<GameObject*, 2>& characters) {
 }
 
 GameObject& MainPanel(GameObject& canvas, MenuSceneHandler& menu) {
-    GameObject& main = MissionPanel(canvas, "mainMenu", {460, 600}, false);
+    constexpr float X = -360;
+    GameObject& main = MissionPanel(canvas, "mainMenu", {440, 660}, false, {X, 0});
     main.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
-    MissionText(main, "Title", {0, 240}, {440, 70}, "狂暴任务", 56, Accent);
-    MissionText(main, "Subtitle", {0, 190}, {440, 36}, "小鹿大闹小镇", 26, Color{1, 1, 1, 0.75f});
+    MissionText(main, "Title", {X, 265}, {420, 70}, "狂暴任务", 56, Accent);
+    MissionText(main, "Subtitle", {X, 212}, {420, 36}, "小鹿大闹小镇", 26, Color{1, 1, 1, 0.75f});
     const std::array<std::pair<const char*, const char*>, 5> rows{
         {{"Play", "开始游戏"}, {"Settings", "设置"}, {"ControlGuide", "操作说明"}, {"Kefu", "联系客服"}, {"Exit", "退出"}}};
-    float y = 110;
+    float y = 130;
     for (const auto& [name, caption] : rows) {
-        NameButton(main, name, {0, y}, Wide, caption, std::string(name) == "Play" ? Accent : Calm, menu);
-        y -= 80;
+        NameButton(main, name, {X, y}, Wide, caption, std::string(name) == "Play" ? Accent : Calm, menu);
+        y -= 78;
     }
-    UiCaptionButton(main, "EmailUs", {0, y}, Wide, "意见反馈", Calm, 26).Get<Button>()->BindOperation(menu, "EmailUs");
+    UiCaptionButton(main, "EmailUs", {X, y}, Wide, "意见反馈", Calm, 26).Get<Button>()->BindOperation(menu, "EmailUs");
     return main;
 }
 
@@ -107,9 +109,9 @@ struct CharacterParts {
 
 CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::array<GameObject*, 2> characters,
                                GameObject& stage, GameObject& main) {
-    GameObject& screen = MissionPanel(canvas, "characterScreen", {10, 10}, false);
+    GameObject& screen = UiStretched(canvas, "characterScreen");
     screen.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
-    MissionText(screen, "CharacterTitle", {-300, 300}, {500, 56}, "选择角色", 44, Accent);
+    MissionText(screen, "CharacterTitle", {-360, 290}, {440, 56}, "选择角色", 44, Accent);
 
     GameObject& purse = UiElement(screen, "Purse", {1, 1}, {-170, -50}, {240, 56});
     UiPicture(purse, "rounded", Color{0, 0, 0, 0.5f}).raycastTarget = false;
@@ -120,19 +122,19 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     video.Get<Button>()->BindOperation(menu, "RewardVideoFunction");
 
     auto& handler = screen.Add<CharacterSelectionHandler>();
-    NameButton(screen, "PreviousCharacter", {-420, 20}, {90, 90}, "<", Calm, handler);
-    NameButton(screen, "NextCharacter", {420, 20}, {90, 90}, ">", Calm, handler);
-    GameObject& next = NameButton(screen, "Next", {150, -290}, Wide, "选择", Accent, handler);
-    NameButton(screen, "Back", {-150, -290}, Wide, "返回", Calm, handler);
+    NameButton(screen, "PreviousCharacter", {40, -10}, {90, 90}, "<", Calm, handler);
+    NameButton(screen, "NextCharacter", {500, -10}, {90, 90}, ">", Calm, handler);
+    GameObject& next = NameButton(screen, "Next", {270, -290}, Wide, "选择", Accent, handler);
+    NameButton(screen, "Back", {-360, -290}, Wide, "返回", Calm, handler);
 
-    GameObject& properties = UiElement(screen, "characterProperties", {0.5f, 0.5f}, {-430, -170}, {320, 190});
+    GameObject& properties = UiElement(screen, "characterProperties", {0.5f, 0.5f}, {-360, 90}, {320, 190});
     UiPicture(properties, "rounded", Card);
     UiLabel(UiElement(properties, "SecondName", {0.5f, 1}, {0, -32}, {300, 44}), "梅花鹿", 32, TextAlign::MiddleCenter, Accent);
     UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-60, 10}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
     UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {10, 10}, {120, 40}), "500", 30, TextAlign::MiddleLeft, Gold);
     UiCaptionButton(properties, "OnBuy", {0, -55}, {200, 60}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
-    GameObject& low = MissionText(screen, "lowCoins", {-430, -290}, {320, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
-    GameObject& look = UiCaptionButton(screen, "lookMai", {-430, -20}, {260, 56}, "金币不够？看视频", Calm, 22);
+    GameObject& low = MissionText(screen, "lowCoins", {-360, -30}, {360, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
+    GameObject& look = UiCaptionButton(screen, "lookMai", {-360, -100}, {280, 60}, "金币不够？看视频", Calm, 22);
     look.Get<Button>()->BindOperation(handler, "LookReward");
 
     handler.characters = {characters[0], characters[1]};
@@ -172,6 +174,7 @@ GameObject& LoadingPanel(GameObject& canvas) {
     GameObject& loading = MissionPanel(canvas, "loading", {520, 220});
     MissionText(loading, "LoadingText", {0, 20}, {460, 60}, "正在进入小镇……", 36, Accent);
     MissionText(loading, "LoadingHint", {0, -45}, {460, 36}, "攻击行人、树木和汽车，完成任务！", 22, Color{1, 1, 1, 0.75f});
+    loading.Add<LoadingHandler>();
     loading.SetActive(false);
     return loading;
 }

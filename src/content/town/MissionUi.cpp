@@ -10,11 +10,11 @@
 
 namespace prowl {
 
-GameObject& MissionPanel(GameObject& parent, std::string name, Vec2 size, bool shade) {
+GameObject& MissionPanel(GameObject& parent, std::string name, Vec2 size, bool shade, Vec2 card) {
     GameObject& panel = UiStretched(parent, std::move(name));
     // The shade takes the presses that miss the card, so nothing behind the panel is hit.
     panel.Add<Image>([&](Image& im) { im.color = shade ? MissionStyle::Shade : Color{0, 0, 0, 0.01f}; });
-    UiPicture(UiElement(panel, panel.Name() + "Card", {0.5f, 0.5f}, {0, 0}, size), "rounded", MissionStyle::Card);
+    UiPicture(UiElement(panel, panel.Name() + "Card", {0.5f, 0.5f}, card, size), "rounded", MissionStyle::Card);
     return panel;
 }
 

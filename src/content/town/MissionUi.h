@@ -19,9 +19,10 @@ inline constexpr Color Shade{0, 0, 0, 0.55f};
 inline constexpr Color Gold = Color::Rgb(255, 206, 70);
 }  // namespace MissionStyle
 
-/// A panel covering its parent with a shade, and a card of `size` in its middle. The panel's
-/// buttons and texts go straight under it (their names are found as "panel/Button").
-GameObject& MissionPanel(GameObject& parent, std::string name, Vec2 size, bool shade = true);
+/// A panel covering its parent with a shade, and a card of `size` at `card` from its middle.
+/// The panel's buttons and texts go straight under it (their names are found as
+/// "panel/Button"), placed from the panel's middle.
+GameObject& MissionPanel(GameObject& parent, std::string name, Vec2 size, bool shade = true, Vec2 card = {});
 /// A title or line of text centred at `position` on its parent.
 GameObject& MissionText(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string text, int fontSize,
                         Color color = Color::White());

@@ -108,6 +108,19 @@ TownPlan::TownPlan()
     roads.push_back({{RiverX, 0, MainStreet}, BridgeLength, 90});
     roads.push_back({{(eastBank + Half) * 0.5f, 0, MainStreet}, Half - eastBank, 90});
 
+    // Where the missions start: on the main street, the riverside, a downtown avenue, a
+    // courtyard, beside the goat pen, the fields.
+    missionStarts = {{{{-135, 0, 0}, 90, 0},
+                      {{-65, 0, 0}, 90, 0},
+                      {{75, 0, FootBridgeZ}, 90, 0},
+                      {{Avenues[1] + PavementMiddle, 0, -40}, 0, 0},
+                      {{20, 0, -125}, 0, 0},
+                      {{130, 0, penCentre.z}, 90, 0},
+                      {{Avenues[2] - PavementMiddle, 0, 120}, 0, 0},
+                      {{-65, 0, Streets[1] + PavementMiddle}, 90, 0},
+                      {{150, 0, -90}, 90, 0},
+                      {{5, 0, Streets[3] - PavementMiddle}, -90, 0}}};
+
     // Houses along the north and south side of every block but the park; shops face the main street.
     for (const Block& b : Blocks()) {
         if (b.park) continue;
@@ -160,14 +173,19 @@ TownPlan::TownPlan()
         if (!NearAnyCrossing(x, MainStreet, 8)) lamps.push_back({{x, 0, MainStreet + side * 5}, side > 0 ? 180.0f : 0.0f, 0});
     }
 
-    // Parked cars along the kerbs of the inner roads, on the right-hand side of the way they face.
+    // Parked cars along the kerbs of the inner roads, on the right-hand side of the way they
+    // face, and none where a mission starts.
+    auto NearAStart = [&](Vec3 p) {
+        return std::any_of(missionStarts.begin(), missionStarts.end(),
+                           [&](const Placement& start) { return Distance(start.position, p) < 8; });
+    };
     std::vector<Placement> kerbs;
     for (float a : {Avenues[1], Avenues[2]})
         for (float z = Streets.front() + 12; z < Streets.back() - 12; z += 10)
-            if (!NearAnyCrossing(a, z, 10)) kerbs.push_back({{a + KerbLane, 0, z}, 0, 0});
+            if (!NearAnyCrossing(a, z, 10) && !NearAStart({a + KerbLane, 0, z})) kerbs.push_back({{a + KerbLane, 0, z}, 0, 0});
     for (float s : {Streets[1], Streets[3], MainStreet})
         for (float x = Avenues.front() + 12; x < Avenues.back() - 12; x += 10)
-            if (!NearAnyCrossing(x, s, 10)) kerbs.push_back({{x, 0, s - KerbLane}, 90, 0});
+            if (!NearAnyCrossing(x, s, 10) && !NearAStart({x, 0, s - KerbLane})) kerbs.push_back({{x, 0, s - KerbLane}, 90, 0});
     const size_t step = std::max<size_t>(1, kerbs.size() / TownParkedCars);
     for (size_t i = 0; i < kerbs.size() && static_cast<int>(parkedCars.size()) < TownParkedCars; i += step) {
         Placement car = kerbs[i];
@@ -222,16 +240,6 @@ TownPlan::TownPlan()
     for (std::vector<Placement>* list : {&trees, &pedestrians})
         for (Placement& p : *list) p.position.y = GroundHeight(p.position.x, p.position.z);
 
-    missionStarts = {{{{-135, 0, 0}, 90, 0},
-                      {{-65, 0, 0}, 90, 0},
-                      {{75, 0, FootBridgeZ}, 90, 0},
-                      {{Avenues[1] + PavementMiddle, 0, -40}, 0, 0},
-                      {{20, 0, -125}, 0, 0},
-                      {{130, 0, penCentre.z}, 90, 0},
-                      {{Avenues[2] - PavementMiddle, 0, 120}, 0, 0},
-                      {{-65, 0, Streets[1] + PavementMiddle}, 90, 0},
-                      {{150, 0, -90}, 90, 0},
-                      {{5, 0, Streets[3] - PavementMiddle}, -90, 0}}};
 }
 
 const TownPlan& Town() {

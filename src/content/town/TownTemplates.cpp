@@ -151,6 +151,7 @@ void BuildTree(GameObject& root, int variant) {
 void RegisterTownTemplates() {
     Templates::Register({"Pedestrian", [](GameObject& o) { BuildPedestrian(o, Random::Range(0, TownArt::Looks)); }});
     Templates::Register({"Car", [](GameObject& o) { BuildCar(o, Random::Range(0, TownArt::Paints)); }});
+    Templates::Register({"Tree", [](GameObject& o) { BuildTree(o, Random::Range(0, 6)); }});
     Templates::Register({"AttackParticles", AttackParticles});
 }
 

@@ -22,8 +22,8 @@ void BuildCar(GameObject& root, int paint, const std::vector<Vec3>& route = {}, 
 /// A tree (tag "tree") of TownArt's six: its mesh and a solid trunk; the attack loosens it.
 void BuildTree(GameObject& root, int variant);
 
-/// Registers the templates "Pedestrian" (a look drawn from the world's random numbers),
-/// "Car" and "AttackParticles" (a burst of dust and sparks that removes itself).
+/// Registers the templates "Pedestrian", "Car", "Tree" (their looks drawn from the world's
+/// random numbers) and "AttackParticles" (a burst of dust and sparks that removes itself).
 void RegisterTownTemplates();
 
 }  // namespace prowl

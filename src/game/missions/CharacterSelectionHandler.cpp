@@ -52,8 +52,7 @@ void CharacterSelectionHandler::OnBuy() {
     }
     Show(nextButton, true);
     Show(lowCoins, false);
-    Prefs::SetInt("CurrentCash", cash - SecondCharacterPrice);
-    Prefs::SetInt("Chara123", 1);
+    Prefs::Write({{"CurrentCash", cash - SecondCharacterPrice}, {"Chara123", 1}});
     Debug::Log(std::to_string(Prefs::GetInt("Chara123")));
     Show(characterProperties, false);
 }

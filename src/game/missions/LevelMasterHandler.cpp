@@ -53,11 +53,14 @@ void LevelMasterHandler::LevelWinFunction() {
     Show(levelWin, true);
     CallHostMethod("Reward1");
     const int mission = StaticClass::levelIndex;
-    Prefs::SetInt("CurrentCash", Prefs::GetInt("CurrentCash") + WinCoins);
-    // The equal case writes too; a higher stored value is never lowered. Mission 10 unlocks nothing.
+    const int cash = SaturatedSum(Prefs::GetInt("CurrentCash"), WinCoins);
+    // The equal case writes too; a higher stored value is never lowered. Mission 10 unlocks
+    // nothing. The pay and the unlock are kept together.
     if (mission >= 1 && mission < MissionCount && mission + 1 >= Prefs::GetInt("LevelsUnlocked")) {
-        Prefs::SetInt("LevelsUnlocked", mission + 1);
+        Prefs::Write({{"CurrentCash", cash}, {"LevelsUnlocked", mission + 1}});
         if (Text* unlocked = customs.Get()) unlocked->text = std::to_string(mission + 1);
+    } else {
+        Prefs::SetInt("CurrentCash", cash);
     }
 }
 

@@ -108,7 +108,7 @@ void MenuSceneHandler::RewardVideoFunction() {
 }
 
 void MenuSceneHandler::RewardCoins() {
-    const int cash = Prefs::GetInt("CurrentCash") + RewardedVideoCoins;
+    const int cash = SaturatedSum(Prefs::GetInt("CurrentCash"), RewardedVideoCoins);
     Prefs::SetInt("CurrentCash", cash);
     Debug::Log(std::to_string(cash));
 }

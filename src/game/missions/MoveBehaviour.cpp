@@ -105,6 +105,7 @@ void MoveBehaviour::AttackWait() {
 }
 
 void MoveBehaviour::Bind(Binder& b) {
+    b.ReadOnly("pantherattack", &MoveBehaviour::PantherAttack);
     b.Field("attackParticles", &MoveBehaviour::attackParticles);
     b.Field("walkSpeed", &MoveBehaviour::walkSpeed);
     b.Field("runSpeed", &MoveBehaviour::runSpeed);

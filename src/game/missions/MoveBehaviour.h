@@ -44,6 +44,9 @@ public:
 
     static constexpr float AttackWindow = 4;  ///< seconds an attack keeps `pantherattack` up
 
+    /// The window flag, for inspection ("MoveBehaviour.pantherattack").
+    bool PantherAttack() const { return pantherattack; }
+
     void Start() override;
     void Update() override;
 
