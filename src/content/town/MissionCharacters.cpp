@@ -2,7 +2,6 @@
 #include "content/town/MissionCharacters.h"
 
 #include <array>
-#include <mutex>
 
 #include "content/ModelObjects.h"
 #include "content/art/AnimalBuild.h"
@@ -11,6 +10,7 @@
 #include "content/art/Skins.h"
 #include "content/town/MissionSounds.h"
 #include "content/world/AnimalArt.h"
+#include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +23,13 @@ namespace prowl {
 namespace {
 
 const AnimalArt& DeerArt() { return AnimalArtFor(AnimalKind::Deer); }
+
+struct SpottedModel {
+    ModelNode model;
+};
+struct ControllerAsset {
+    std::shared_ptr<const AnimatorController> controller;
+};
 
 // A bounding leap: gather, spring with the legs stretched fore and aft, tuck, land.
 AnimationClip Leap(const ModelNode& model) {
@@ -83,16 +90,19 @@ Vec3 HeadFront() {
 std::string_view MissionCharacterName(MissionCharacter which) { return which == MissionCharacter::Deer ? "lu" : "meihualu"; }
 
 const ModelNode& MissionCharacterModel(MissionCharacter which) {
-    static std::once_flag once;
-    static ModelNode spotted;
     if (which == MissionCharacter::Deer) return DeerArt().model;
-    std::call_once(once, [] { spotted = SpottedDeer(); });
-    return spotted;
+    SceneAssets& assets = SceneAssets::Current();
+    return assets
+        .GetOrMake<SpottedModel>([&] {
+            SpottedModel spotted{SpottedDeer()};
+            UploadModel(assets, spotted.model);
+            return spotted;
+        })
+        .model;
 }
 
 std::shared_ptr<const AnimatorController> MissionCharacterController() {
-    static const std::shared_ptr<const AnimatorController> controller = MakeController();
-    return controller;
+    return SceneAssets::Current().GetOrMake<ControllerAsset>([] { return ControllerAsset{MakeController()}; }).controller;
 }
 
 void PrepareMissionCharacters() {

@@ -17,7 +17,7 @@ enum class MissionCharacter { Deer, SpottedDeer };
 std::string_view MissionCharacterName(MissionCharacter which);
 
 /// The character's model: the wild deer's, and for the spotted deer a chestnut coat with
-/// white spots. Made once, thread-safe.
+/// white spots. Kept with the scene's assets.
 const ModelNode& MissionCharacterModel(MissionCharacter which);
 
 /// Bools "walk", "run", "jump"; triggers "Attatck" (the attack) and "Attack" (a car it

@@ -2,13 +2,15 @@
 #include "content/town/MissionSounds.h"
 
 #include "content/sound/SoundKit.h"
+#include "engine/SceneAssets.h"
 
 namespace prowl {
 
 const MissionSounds& MissionSoundClips() {
-    static const MissionSounds sounds{SoundKit::Build("town"), SoundKit::Build("hit"), SoundKit::Build("explosion"),
-                                      SoundKit::Build("ui_click")};
-    return sounds;
+    return SceneAssets::Current().GetOrMake<MissionSounds>([] {
+        return MissionSounds{SoundKit::Build("town"), SoundKit::Build("hit"), SoundKit::Build("explosion"),
+                             SoundKit::Build("ui_click")};
+    });
 }
 
 }  // namespace prowl

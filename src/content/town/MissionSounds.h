@@ -14,7 +14,7 @@ struct MissionSounds {
     std::shared_ptr<const AudioClip> click;      ///< "ui_click"
 };
 
-/// Synthesised once per process from the sound kit (thread-safe).
+/// Synthesised from the sound kit and kept with the scene's assets.
 const MissionSounds& MissionSoundClips();
 
 }  // namespace prowl

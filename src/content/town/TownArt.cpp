@@ -2,13 +2,14 @@
 #include "content/town/TownArt.h"
 
 #include <cmath>
-#include <mutex>
 
 #include "content/art/ClipBuilder.h"
 #include "content/art/Props.h"
 #include "content/art/Terrain.h"
 #include "content/art/TownStreets.h"
 #include "content/town/TownPlan.h"
+#include "content/world/AnimalArt.h"
+#include "engine/SceneAssets.h"
 
 namespace prowl {
 namespace {
@@ -54,8 +55,7 @@ Mesh Merged(const ModelNode& model) { return FlattenModel(model); }
 
 }  // namespace
 
-TownArt::TownArt() {
-    const TownPlan& plan = Town();
+TownArt::TownArt(const TownPlan& plan) {
     ground = Share(BuildTerrainMesh(plan.ground));
     const float side = plan.ground.Size().x;
     water = Share(BuildWaterMesh({0, 0}, {side, side}, 0, 16));
@@ -87,11 +87,24 @@ std::shared_ptr<const Mesh> TownArt::Road(float length) const {
     return it == roads.end() ? nullptr : it->second;
 }
 
+void TownArt::Upload(SceneAssets& assets) const {
+    for (const auto& mesh : {ground, water, crossing, lamp, roadBridge, fenceLong, fenceShort, fenceBeside}) assets.Upload(mesh);
+    for (const auto& [length, mesh] : roads) assets.Upload(mesh);
+    for (const auto* list : {&buildings, &trees, &farm})
+        for (const auto& mesh : *list) assets.Upload(mesh);
+    UploadModel(assets, footBridge);
+    UploadModel(assets, gate);
+    for (const auto* models : {&people, &cars})
+        for (const ModelNode& model : *models) UploadModel(assets, model);
+}
+
 const TownArt& TownAssets() {
-    static std::once_flag once;
-    static std::unique_ptr<TownArt> art;
-    std::call_once(once, [] { art = std::make_unique<TownArt>(); });
-    return *art;
+    SceneAssets& assets = SceneAssets::Current();
+    return assets.GetOrMake<TownArt>([&] {
+        TownArt art(Town());
+        art.Upload(assets);
+        return art;
+    });
 }
 
 }  // namespace prowl

@@ -11,7 +11,10 @@
 
 namespace prowl {
 
-/// Made once per process (thread-safe, so a scene load may prepare it off the main thread).
+class SceneAssets;
+struct TownPlan;
+
+/// Made from the plan by the scene's preparation (off the main thread in a load).
 struct TownArt {
     static constexpr int Looks = 8;   ///< people's looks; a pedestrian's variant picks one
     static constexpr int Paints = 8;  ///< car paints
@@ -33,10 +36,13 @@ struct TownArt {
     std::shared_ptr<const AnimatorController> personController;
     std::shared_ptr<const AnimatorController> gateController;
 
-    TownArt();
+    explicit TownArt(const TownPlan& plan);
     std::shared_ptr<const Mesh> Road(float length) const;
+    /// Marks every mesh for the renderer to upload ahead of the first frame.
+    void Upload(SceneAssets& assets) const;
 };
 
+/// The town's art, kept with the scene's assets and marked for upload.
 const TownArt& TownAssets();
 
 }  // namespace prowl

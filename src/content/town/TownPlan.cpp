@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <mutex>
 
 #include "content/art/TownStreets.h"
 #include "engine/Random.h"
+#include "engine/SceneAssets.h"
 
 namespace prowl {
 namespace {
@@ -242,11 +241,6 @@ TownPlan::TownPlan()
 
 }
 
-const TownPlan& Town() {
-    static std::once_flag once;
-    static std::unique_ptr<TownPlan> plan;
-    std::call_once(once, [] { plan = std::make_unique<TownPlan>(); });
-    return *plan;
-}
+const TownPlan& Town() { return SceneAssets::Current().GetOrMake<TownPlan>([] { return TownPlan(); }); }
 
 }  // namespace prowl

@@ -72,7 +72,7 @@ struct TownPlan {
     static float GroundHeight(float x, float z);
 };
 
-/// The plan, made on first use (thread-safe).
+/// The plan, kept with the scene's assets (made by the first to ask, on any thread).
 const TownPlan& Town();
 
 /// How many of each the plan holds.

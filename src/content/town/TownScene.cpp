@@ -42,6 +42,9 @@ const std::array<const char*, 10> Objectives{
 
 Quat Yaw(float degrees) { return Quat::AngleAxis(degrees, Vec3::Up()); }
 
+// One of many alike: "Tree1", "Tree2"..., so every object of the scene has a name of its own.
+std::string Numbered(const char* kind, size_t index) { return kind + std::to_string(index + 1); }
+
 GameObject& Placed(Scene& s, std::string name, Vec3 position, float yaw = 0, GameObject* parent = nullptr) {
     GameObject& o = s.Spawn(std::move(name), parent);
     o.SetPosition(position);
@@ -96,10 +99,14 @@ void Ground(Scene& s, const TownPlan& plan, const TownArt& art) {
 
 void Streets(Scene& s, const TownPlan& plan, const TownArt& art) {
     GameObject& streets = s.Spawn("Streets");
-    for (const TownPlan::Road& r : plan.roads) Draw(Placed(s, "Road", r.centre, r.yaw, &streets), art.Road(r.length), false);
-    for (Vec3 c : plan.crossings) Draw(Placed(s, "Crossing", c, 0, &streets), art.crossing, false);
-    for (const TownPlan::Placement& lamp : plan.lamps) {
-        GameObject& o = Placed(s, "StreetLamp", lamp.position, lamp.yaw, &streets);
+    for (size_t i = 0; i < plan.roads.size(); ++i) {
+        const TownPlan::Road& r = plan.roads[i];
+        Draw(Placed(s, Numbered("Road", i), r.centre, r.yaw, &streets), art.Road(r.length), false);
+    }
+    for (size_t i = 0; i < plan.crossings.size(); ++i) Draw(Placed(s, Numbered("Crossing", i), plan.crossings[i], 0, &streets), art.crossing, false);
+    for (size_t i = 0; i < plan.lamps.size(); ++i) {
+        const TownPlan::Placement& lamp = plan.lamps[i];
+        GameObject& o = Placed(s, Numbered("StreetLamp", i), lamp.position, lamp.yaw, &streets);
         Draw(o, art.lamp);
         Solid(o, {0.3f, 4.4f, 0.3f}, {0, 2.2f, 0});
     }
@@ -109,7 +116,7 @@ void Buildings(Scene& s, const TownPlan& plan, const TownArt& art) {
     GameObject& houses = s.Spawn("Buildings");
     for (size_t i = 0; i < plan.buildings.size(); ++i) {
         const TownPlan::Building& b = plan.buildings[i];
-        GameObject& o = Placed(s, b.shop ? "Shop" : "House", b.at.position, b.at.yaw, &houses);
+        GameObject& o = Placed(s, Numbered(b.shop ? "Shop" : "House", i), b.at.position, b.at.yaw, &houses);
         Draw(o, art.buildings[i]);
         const float height = 3.0f * static_cast<float>(b.spec.floors);
         Solid(o, {b.spec.width, height, b.spec.depth}, {0, height * 0.5f, 0});
@@ -180,21 +187,32 @@ void Edges(Scene& s, const TownPlan& plan) {
         Solid(zone, alongX ? Vec3{map, 3, band} : Vec3{band, 3, map}, {}, true);
     }
     GameObject& walls = s.Spawn("EdgeWalls");
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         const bool alongX = i < 2;
         const float sign = i % 2 == 0 ? 1.0f : -1.0f;
-        GameObject& wall = Placed(s, "EdgeWall", alongX ? Vec3{0, 0, sign * half} : Vec3{sign * half, 0, 0}, 0, &walls);
+        GameObject& wall = Placed(s, Numbered("EdgeWall", i), alongX ? Vec3{0, 0, sign * half} : Vec3{sign * half, 0, 0}, 0, &walls);
         Solid(wall, alongX ? Vec3{map, 30, 2} : Vec3{2, 30, map}, {0, 5, 0});
     }
 }
 
 void LivingTown(Scene& s, const TownPlan& plan) {
     GameObject& nature = s.Spawn("Trees");
-    for (const TownPlan::Placement& t : plan.trees) BuildTree(Placed(s, "Tree", t.position, t.yaw, &nature), t.variant);
-    for (const TownPlan::Placement& p : plan.pedestrians) BuildPedestrian(Placed(s, "Pedestrian", p.position, p.yaw), p.variant);
-    for (const TownPlan::Placement& c : plan.parkedCars) BuildCar(Placed(s, "ParkedCar", c.position, c.yaw), c.variant);
-    for (const TownPlan::Driver& d : plan.drivingCars)
-        BuildCar(Placed(s, "DrivingCar", d.at.position, d.at.yaw), d.at.variant, plan.ringRoute, d.next);
+    for (size_t i = 0; i < plan.trees.size(); ++i) {
+        const TownPlan::Placement& t = plan.trees[i];
+        BuildTree(Placed(s, Numbered("Tree", i), t.position, t.yaw, &nature), t.variant);
+    }
+    for (size_t i = 0; i < plan.pedestrians.size(); ++i) {
+        const TownPlan::Placement& p = plan.pedestrians[i];
+        BuildPedestrian(Placed(s, Numbered("Pedestrian", i), p.position, p.yaw), p.variant);
+    }
+    for (size_t i = 0; i < plan.parkedCars.size(); ++i) {
+        const TownPlan::Placement& c = plan.parkedCars[i];
+        BuildCar(Placed(s, Numbered("ParkedCar", i), c.position, c.yaw), c.variant);
+    }
+    for (size_t i = 0; i < plan.drivingCars.size(); ++i) {
+        const TownPlan::Driver& d = plan.drivingCars[i];
+        BuildCar(Placed(s, Numbered("DrivingCar", i), d.at.position, d.at.yaw), d.at.variant, plan.ringRoute, d.next);
+    }
 }
 
 void Sky(Scene& s) {
