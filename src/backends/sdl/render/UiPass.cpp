@@ -35,7 +35,6 @@ bool UiPass::Init(bool gles, std::string& error) {
     if (!fontError.empty()) Debug::Warn("render: " + fontError + "; texts use the built-in font (Latin letters only)");
     const Font* font = font_.get();
     atlas_ = std::make_unique<GlyphAtlas>([font](uint32_t cp, int px) { return font->Rasterize(cp, px); });
-    panelSprite_ = Sprite::Generated("overlay.panel", "rounded:14", 64, 64);
     return true;
 }
 
