@@ -1,6 +1,7 @@
 // The attack and its victims: the attack window, pedestrians, cars and trees.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "MissionFixture.h"
@@ -62,7 +63,7 @@ struct AttackWorld : MissionWorld {
         });
         p.Add<Animator>([](Animator& a) { a.controller = MissionParameters(); });
         p.Add<PadestrianHandler>();
-        return p;
+        return Keep(p);
     }
     GameObject& Car(Vec3 where, bool destructible = true) {
         GameObject& c = Tagged(w.Spawn("Car"), "car");
@@ -82,11 +83,19 @@ struct AttackWorld : MissionWorld {
                 o.explode = Silence("explosion", 1);
             });
         }
-        return c;
+        return Keep(c);
     }
     Collider& BodyOf(GameObject& o) { return *o.Get<CharacterController>(); }
     Collider& TriggerOf(GameObject& o) { return *o.GetAll<BoxCollider>().back(); }
-    bool Gone(GameObject& o) { return !Ref<GameObject>(o); }
+    /// Whether a pedestrian or car made here is gone (its address is only a key, never read).
+    bool Gone(const GameObject& o) const { return !made_.at(&o); }
+
+private:
+    GameObject& Keep(GameObject& o) {
+        made_[&o] = o;
+        return o;
+    }
+    std::map<const GameObject*, Ref<GameObject>> made_;
 };
 
 TEST(MoveBehaviour, AnAttackOpensAFourSecondWindowWithTheSphereOn) {
