@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "content/ModelObjects.h"
+#include "content/art/AnimalBuild.h"
 #include "content/art/Animals.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
@@ -26,9 +27,6 @@
 namespace prowl {
 namespace {
 
-constexpr std::array<WildKind, 6> Kinds{WildKind::Deer, WildKind::Pig,  WildKind::Goat,
-                                        WildKind::Bull, WildKind::Wolf, WildKind::Bear};
-
 AnimalKind ArtKind(WildKind kind) {
     switch (kind) {
         case WildKind::Deer: return AnimalKind::Deer;
@@ -47,6 +45,7 @@ struct KindArt {
     Vec3 boxSize;
     Vec3 boxCenter;
     float mass = 1;
+    float legLength = 0.5f;   ///< hip to ground, metres: the water it wades in
 };
 
 std::shared_ptr<const AnimatorController> BuildController(WildKind kind, const AnimalArt& art) {
@@ -86,8 +85,8 @@ std::shared_ptr<const AnimatorController> BuildController(WildKind kind, const A
 }
 
 const KindArt& ArtOf(WildKind kind) {
-    static std::array<std::once_flag, Kinds.size()> once;
-    static std::array<KindArt, Kinds.size()> arts;
+    static std::array<std::once_flag, AllWildKinds.size()> once;
+    static std::array<KindArt, AllWildKinds.size()> arts;
     size_t i = static_cast<size_t>(kind);
     std::call_once(once[i], [&] {
         const AnimalArt& art = AnimalArtFor(ArtKind(kind));
@@ -100,6 +99,8 @@ const KindArt& ArtOf(WildKind kind) {
         k.boxCenter = b.Center();
         float volume = k.boxSize.x * k.boxSize.y * k.boxSize.z;
         k.mass = 400 * volume;
+        const AnimalBuild build = BuildFor(ArtKind(kind));
+        k.legLength = std::min(build.frontLeg, build.backLeg);
     });
     return arts[i];
 }
@@ -109,16 +110,20 @@ void BuildAnimal(GameObject& root, WildKind kind) {
     const KindArt& art = ArtOf(kind);
     root.SetTag(std::string(TraitsOf(kind).tag));
     SpawnModel(AnimalArtFor(ArtKind(kind)).model, root);
-    root.Add<Kind>();
+    root.Add<Kind>([&](Kind& k) { k.wadeDepth = art.legLength; });
     root.Add<Animator>([&](Animator& a) { a.controller = art.controller; });
     root.Add<BoxCollider>([&](BoxCollider& box) {
         box.size = art.boxSize;
         box.center = art.boxCenter;
     });
+    // Friction 1 against the ground holds a standing animal on slopes up to 45°, and the
+    // drag takes the bounce out of its walk over uneven ground.
     root.Add<Rigidbody>([&](Rigidbody& body) {
         body.mass = art.mass;
         body.useGravity = true;
         body.freezeRotation = true;
+        body.friction = 2;
+        body.drag = 1;
     });
     root.Add<HitMove>([](HitMove& h) { h.hitPref = HitEffectTemplate; });
     root.Add<AnimalDieLogic>();
@@ -178,7 +183,7 @@ const SoundKit& WildSounds() {
 }
 
 void PrepareWildlife() {
-    for (WildKind kind : Kinds) ArtOf(kind);
+    for (WildKind kind : AllWildKinds) ArtOf(kind);
     WildSounds();
 }
 

@@ -176,6 +176,7 @@ struct BodySlot {
     bool freeze = false;
     float drag = 0;
     float angularDrag = 0;
+    float friction = 0.5f;
     bool wasActive = false;
     Vec3 preStepVelocity;
 };
@@ -686,6 +687,8 @@ struct PhysicsWorld::Impl {
         b.freeze = rb.freezeRotation;
         b.drag = rb.drag;
         b.angularDrag = rb.angularDrag;
+        b.friction = rb.friction;
+        body.setFriction(b.friction);
         int flags = body.getFlags();
         body.setFlags(b.gravity ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(b.gravity && !b.kinematic ? Bt(gravity) : btVector3(0, 0, 0));
@@ -789,7 +792,7 @@ struct PhysicsWorld::Impl {
             ApplySettings(b);
         }
         if (rb.useGravity != b.gravity || rb.freezeRotation != b.freeze || rb.drag != b.drag ||
-            rb.angularDrag != b.angularDrag) {
+            rb.angularDrag != b.angularDrag || rb.friction != b.friction) {
             ApplySettings(b);
             b.body->activate(true);
         }
