@@ -18,10 +18,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Billboard.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/player/Hit.h"
 #include "game/player/HitMove.h"
 #include "game/wildlife/AnimalDieLogic.h"
+#include "game/wildlife/AnimalHealthBar.h"
 #include "game/wildlife/CarcassDetector.h"
 
 namespace prowl {
@@ -105,6 +107,28 @@ const KindArt& ArtOf(WildKind kind) {
     return arts[i];
 }
 
+// A dark strip with the red of the health left over it, a little above the animal's back.
+void AddHealthBar(GameObject& root, float height) {
+    World& w = root.GetWorld();
+    static const SpriteHandle plain = Sprite::Generated("white", "white", 4, 4);
+    GameObject& bar = w.Spawn("HealthBar", &root);
+    bar.SetLocalPosition({0, height, 0});
+    auto strip = [&](const char* name, Color color, Vec2 size) -> Billboard& {
+        return w.Spawn(name, &bar).Add<Billboard>([&](Billboard& b) {
+            b.sprite = plain;
+            b.color = color;
+            b.size = size;
+        });
+    };
+    Billboard& back = strip("Back", Color{0.05f, 0.05f, 0.05f, 0.7f}, {0.9f, 0.14f});
+    Billboard& fill = strip("Fill", Color::Rgb(225, 55, 45), {0.84f, 0.08f});
+    root.Add<AnimalHealthBar>([&](AnimalHealthBar& h) {
+        h.bar = bar;
+        h.back = back;
+        h.fill = fill;
+    });
+}
+
 template <typename Kind, typename Detector>
 void BuildAnimal(GameObject& root, WildKind kind) {
     const KindArt& art = ArtOf(kind);
@@ -136,6 +160,7 @@ void BuildAnimal(GameObject& root, WildKind kind) {
         box.center = {art.boxCenter.x, 1.1f, art.boxCenter.z};
     });
     detector.Add<Detector>();
+    AddHealthBar(root, art.boxCenter.y + art.boxSize.y * 0.5f + 0.35f);
 }
 
 void BuildHitEffect(GameObject& root) {
