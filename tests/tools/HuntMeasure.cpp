@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/autoplay/HuntMeter.h"
 #include "platform/Clock.h"
 #include "platform/MemoryPreferences.h"
@@ -31,9 +32,11 @@ HuntMeter::Figures PlayOne(uint64_t seed, double minutes) {
     world.Rng().Seed(seed);
     world.Scenes().SetPrepareInline(true);
     world.Scenes().SwitchNow("GameScene");
-    prowl::GameObject& watcher = world.Spawn("HuntWatcher");
-    world.DontDestroyOnLoad(watcher);
-    HuntMeter& meter = watcher.Add<HuntMeter>();
+    // The player and the meter outlive the restarts that follow the deaths.
+    prowl::GameObject& player = world.Spawn("Autoplay");
+    world.DontDestroyOnLoad(player);
+    player.Add<prowl::Autoplay>([&](prowl::Autoplay& a) { a.seed = seed; });
+    HuntMeter& meter = player.Add<HuntMeter>();
     for (long i = 0, n = std::lround(minutes * 60 / Dt); i < n; ++i) {
         world.Frame(Dt);
         prowl::Clock::Advance(Dt);

@@ -1,6 +1,8 @@
 // RandomSpawn: the floors, the order and the placement ranges of the six kinds.
 #include "game/wildlife/RandomSpawn.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -37,7 +39,8 @@ constexpr int MaxTries = 24;
 // Where an animal can stand: on the map, out of the water and clear of rocks, trunks and
 // other bodies (the ground itself aside).
 bool IsFreeSpot(Vec3 spot) {
-    if (!(Ground::ClampToArea(spot) == spot) || Water::DepthAt(spot) > 0) return false;
+    Vec3 onMap = Ground::ClampToArea(spot);
+    if (std::fabs(onMap.x - spot.x) > 0.01f || std::fabs(onMap.z - spot.z) > 0.01f || Water::DepthAt(spot) > 0) return false;
     for (Collider* c : Physics::OverlapSphere(spot + Vec3{0, 0.9f, 0}, 0.8f, QueryTriggers::Ignore))
         if (!dynamic_cast<TerrainCollider*>(c)) return false;
     return true;
