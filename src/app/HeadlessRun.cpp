@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedHost.h"
+#include "platform/UnsavedRetry.h"
 
 namespace prowl {
 
@@ -33,6 +34,7 @@ int RunHeadless(const Options& options) {
     {
         World world;
         world.Rng().Seed(options.seed);
+        world.Service<UnsavedRetry>();
         // Same seed, frame time and inputs give the same run: no preparation races a frame.
         world.Scenes().SetPrepareInline(true);
         std::string start = options.scene.empty() ? DefaultStartScene() : options.scene;
@@ -43,6 +45,10 @@ int RunHeadless(const Options& options) {
             ScenarioRunner runner(world, hostRef, capture, std::cout);
             runner.SetFrameTime(options.dt);
             status = runner.Play(*script) > 0 ? 1 : 0;
+            if (!std::cout.flush()) {
+                std::cerr << "prowl: the scenario report could not be written\n";
+                status = 2;
+            }
         } else {
             for (int i = 0, n = options.frames.value_or(600); i < n; ++i) {
                 world.Frame(options.dt);

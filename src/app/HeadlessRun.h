@@ -6,7 +6,8 @@
 namespace prowl {
 
 /// Runs the start scene for `options.frames` frames or plays `options.scenario`.
-/// Returns 0 on success, 1 when an expectation failed, 2 on a bad scenario or scene.
+/// Returns 0 on success, 1 when an expectation failed, 2 on a bad scenario or scene or a
+/// report that could not be written.
 int RunHeadless(const Options& options);
 
 }  // namespace prowl

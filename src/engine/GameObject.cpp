@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace prowl {
@@ -26,6 +27,16 @@ void GameObject::SetTag(std::string tag) {
     if (tag == data_.tag) return;
     std::string old = std::exchange(data_.tag, std::move(tag));
     data_.world->Renamed(*this, data_.name, old);
+}
+
+void GameObject::SetLayer(int layer, bool withChildren) {
+    if (layer < 0 || layer > 31) {
+        Debug::Warn("GameObject: " + data_.name + " cannot take the layer " + std::to_string(layer) + " (0..31)");
+        return;
+    }
+    data_.layer = static_cast<uint8_t>(layer);
+    if (withChildren)
+        for (GameObject* child : data_.children) child->SetLayer(layer, true);
 }
 
 void GameObject::SetActive(bool on) {

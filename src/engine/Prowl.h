@@ -21,10 +21,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -65,6 +68,8 @@
 // Routine Blink() { co_await WaitSeconds(0.5); co_await NextFrame(); co_await EndOfFrame();
 //                   co_await NextPhysicsStep(); co_await WaitFor(asyncOperation); }
 // StartRoutine(Blink()) StopAllRoutines()   // routines end with their object
+// co_await WaitUnscaledSeconds(2)           // real time, runs on while paused: menus and dialogs only
+// anim.unscaledTime = true                  // an animator that plays while paused (a dialog's pop-in)
 //
 // ---- scenes -----------------------------------------------------------------------------------
 // World::Current().Scenes().LoadScene("Menu")           // switches at the end of the frame
@@ -87,6 +92,15 @@
 // text.text = "LV.3"; slider.SetValue(v); rect.sizeDelta = {80, 80};
 // button.AddListener([]{...}) button.BindOperation(target, "Pause") button.interactable
 // UISystem::Current().Tap(point) HitTest(point) IsHittable(object) ScreenCenterOf(object)
+// window.Add<RectMask>()                    // its children show and take taps only inside its rectangle
+// strip.Add<DragStrip>()                    // a held pointer slides the strip (inside a masked window: a scroll list)
+//
+// ---- rendering: a camera drawing into a picture, layers -----------------------------------------
+// auto view = Sprite::RenderTarget("skinPreview", 512, 512)   // a picture a camera draws into
+// cam.targetTexture = view; cam.cullingMask = Layers::Only(Layers::FirstPreview)   // draws only that layer
+// rawImage.texture = view                   // a UI image shows what the camera sees
+// model.SetLayer(Layers::FirstPreview, true) o.Layer()   // with its parts; new children take their parent's layer
+// mainCam.cullingMask = Layers::AllBut(Layers::Previews)  // the world's camera leaves preview models out
 //
 // ---- input ----------------------------------------------------------------------------------------
 // ControlKit::GetAxis("Vertical") GetButton("runButton") GetButtonDown("jumpButton") GetButtonUp("eatButton")
@@ -110,3 +124,5 @@
 // ---- preferences (platform/Preferences.h) --------------------------------------------------------
 // Prefs::GetInt("GameCredits") Prefs::SetInt(k, v) Prefs::GetString(k) Prefs::SetString(k, v)
 // Prefs::HasKey(k) Prefs::DeleteKey(k)       // missing integers read 0, missing texts read ""
+// Prefs::Write({{"GameCredits", g}, {"PlayerLevel", 0}, {"SignNum", Prefs::Deleted}})   // one step, one commit
+// SaturatedSum(gold, pay)                    // sums of stored integers stop at the 32-bit limits

@@ -67,14 +67,17 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     auto op = std::make_shared<AsyncOperation>();
     op->scene_ = def->name;
     op->hasPrepare_ = static_cast<bool>(def->prepare);
+    op->assets_ = std::make_shared<SceneAssets>(assets_);
     if (op->hasPrepare_) {
         if (prepareInline_) {
+            SceneAssets::PreparingScope scope(*op->assets_);
             def->prepare(op->progress_);
             op->prepared_ = true;
         } else {
             auto prepare = def->prepare;
             AsyncOperation* raw = op.get();
             op->worker_ = std::thread([prepare, raw] {
+                SceneAssets::PreparingScope scope(*raw->assets_);
                 prepare(raw->progress_);
                 raw->prepared_ = true;
             });
@@ -84,26 +87,41 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return op;
 }
 
+std::shared_ptr<SceneAssets> SceneManager::Prepare(const SceneDefinition& def, LoadProgress& progress) {
+    auto assets = std::make_shared<SceneAssets>(assets_);
+    if (def.prepare) {
+        SceneAssets::PreparingScope scope(*assets);
+        def.prepare(progress);
+    }
+    return assets;
+}
+
+void SceneManager::Preload() {
+    for (auto& op : pending_) {
+        if (op->preloaded_ || (op->hasPrepare_ && !op->prepared_.load())) continue;
+        if (op->worker_.joinable()) op->worker_.join();
+        bool all = true;
+        for (auto& service : world_.services_) all = service->Preload(world_, *op->assets_) && all;
+        op->preloaded_ = all;
+    }
+}
+
 bool SceneManager::ProcessSwitch() {
     if (!requested_.empty()) {
         std::string name = std::exchange(requested_, {});
         if (const SceneDefinition* def = Definition(name)) {
-            if (def->prepare) {
-                LoadProgress ignored;
-                def->prepare(ignored);
-            }
-            Activate(*def);
+            LoadProgress ignored;
+            Activate(*def, Prepare(*def, ignored));
             return true;
         }
     }
+    Preload();
     for (size_t i = 0; i < pending_.size(); ++i) {
         auto op = pending_[i];
-        bool ready = !op->hasPrepare_ || op->prepared_.load();
-        if (!ready || !op->allow_) continue;
-        if (op->worker_.joinable()) op->worker_.join();
+        if (!op->preloaded_ || !op->allow_) continue;
         pending_.erase(pending_.begin() + static_cast<long>(i));
-        const SceneDefinition* def = Definition(op->scene_);
-        if (def) Activate(*def);
+        if (const SceneDefinition* def = Definition(op->scene_)) Activate(*def, op->assets_);
+        op->assets_.reset();
         op->done_ = true;
         return true;
     }
@@ -115,13 +133,17 @@ bool SceneManager::SwitchNow(std::string_view name) {
     return ProcessSwitch();
 }
 
-void SceneManager::Activate(const SceneDefinition& def) {
+void SceneManager::Activate(const SceneDefinition& def, std::shared_ptr<SceneAssets> assets) {
     world_.UnloadSceneObjects();
+    // The old scene's assets go now, but for what the new one took over or persistent objects hold.
+    assets->ForgetPrevious();
+    assets_ = std::move(assets);
     active_ = def.name;
     Scene scene(world_, def.name);
     world_.BeginBuild();
     if (def.build) def.build(scene);
     world_.EndBuild();
+    for (auto& service : world_.services_) service->SceneBuilt(world_);
 }
 
 }  // namespace prowl

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "engine/SceneAssets.h"
 
 namespace prowl {
 
@@ -33,7 +34,8 @@ struct SceneDefinition {
     /// Runs on the main thread when the scene becomes active: spawns its objects.
     std::function<void(Scene&)> build;
     /// Optional heavy preparation (meshes, textures, sounds), run on a worker thread by an
-    /// asynchronous load and inline by an immediate one. Must touch no scene object.
+    /// asynchronous load and inline by an immediate one. Must touch no scene object. What
+    /// it makes goes into SceneAssets::Current(), the new scene's assets.
     std::function<void(LoadProgress&)> prepare;
 };
 
@@ -56,7 +58,9 @@ private:
     bool done_ = false;
     bool hasPrepare_ = false;
     std::atomic<bool> prepared_{false};
+    bool preloaded_ = false;  // every service has taken the assets in (see WorldService::Preload)
     LoadProgress progress_;
+    std::shared_ptr<SceneAssets> assets_;
     std::thread worker_;
 };
 
@@ -74,6 +78,8 @@ public:
     bool LoadScene(std::string_view name);
     /// Starts an asynchronous load; nullptr (with an error line) for unknown names.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    /// The active scene's assets (an empty set before the first switch).
+    SceneAssets& Assets() { return *assets_; }
     /// Name of the active scene ("" before the first switch).
     const std::string& ActiveSceneName() const { return active_; }
     /// Run preparation inline even for asynchronous loads (deterministic headless runs).
@@ -86,12 +92,16 @@ public:
 
 private:
     const SceneDefinition* Definition(std::string_view name) const;
-    void Activate(const SceneDefinition& def);
+    std::shared_ptr<SceneAssets> Prepare(const SceneDefinition& def, LoadProgress& progress);
+    void Activate(const SceneDefinition& def, std::shared_ptr<SceneAssets> assets);
+    /// Hands the prepared assets of held-back loads to the services, a share each frame.
+    void Preload();
 
     World& world_;
     std::string active_;
     std::string requested_;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;
+    std::shared_ptr<SceneAssets> assets_ = std::make_shared<SceneAssets>();
     bool prepareInline_ = false;
 };
 

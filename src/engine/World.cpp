@@ -95,6 +95,7 @@ GameObject& World::Spawn(std::string name, GameObject* parent) {
     objects_.push_back(std::move(obj));
     if (parent) {
         ref.data_.parent = parent;
+        ref.data_.layer = parent->data_.layer;
         parent->data_.children.push_back(&ref);
     }
     if (buildDepth_ > 0) pendingAdmit_.emplace_back(ref);
@@ -543,6 +544,8 @@ bool World::Due(const Routine::promise_type& p, RoutineWait kind, uint64_t pass)
     switch (kind) {
         case RoutineWait::Seconds:
             return p.wait == RoutineWait::Seconds && p.due <= time_.time;
+        case RoutineWait::UnscaledSeconds:
+            return p.wait == RoutineWait::UnscaledSeconds && p.due <= time_.unscaledTime;
         case RoutineWait::NextFrame:
             return p.wait == RoutineWait::NextFrame && time_.frameCount > p.frame;
         case RoutineWait::Operation:
@@ -565,8 +568,8 @@ void World::RunRoutines(RoutineWait kind) {
         }
         const auto& p = e->handle.promise();
         bool due = kind == RoutineWait::None
-                       ? Due(p, RoutineWait::Seconds, pass) || Due(p, RoutineWait::NextFrame, pass) ||
-                             Due(p, RoutineWait::Operation, pass)
+                       ? Due(p, RoutineWait::Seconds, pass) || Due(p, RoutineWait::UnscaledSeconds, pass) ||
+                             Due(p, RoutineWait::NextFrame, pass) || Due(p, RoutineWait::Operation, pass)
                        : Due(p, kind, pass);
         if (due) Resume(*e);
     }
@@ -585,7 +588,7 @@ void World::CompactRoutines() {
 void SuspendRoutine(Routine::promise_type& p, RoutineWait wait, double seconds, std::shared_ptr<PendingOperation> op) {
     World& w = World::Current();
     p.wait = wait;
-    p.due = w.time_.time + seconds;
+    p.due = (wait == RoutineWait::UnscaledSeconds ? w.time_.unscaledTime : w.time_.time) + seconds;
     p.frame = w.time_.frameCount;
     p.suspendedPass = w.routinePass_;
     p.operation = std::move(op);

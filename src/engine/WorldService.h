@@ -6,6 +6,7 @@
 
 namespace prowl {
 
+class SceneAssets;
 class World;
 
 /// A service is created on first use by World::Service<T>() and lives as long as its world.
@@ -27,6 +28,13 @@ public:
     virtual void Render(World&) {}
     /// After step 9: the frame is over.
     virtual void EndFrame(World&) {}
+    /// Step 9, each frame from the one in which an asynchronous load's preparation is done
+    /// until this returns true: take in a share of the new scene's assets (a renderer
+    /// uploads meshes and pictures) while the loading screen still shows. The switch waits
+    /// for every service to be done.
+    virtual bool Preload(World&, const SceneAssets&) { return true; }
+    /// Step 9, right after a scene switch has built the new scene, before its first frame.
+    virtual void SceneBuilt(World&) {}
 };
 
 /// A small dense id per service class, for O(1) lookup.

@@ -23,6 +23,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Clock.h"
+#include "platform/Preferences.h"
+#include "platform/UnsavedRetry.h"
 
 namespace prowl {
 namespace {
@@ -72,6 +74,11 @@ void PrepareWorld(World& world, const DesktopOptions& o, Vec2 screen) {
     ApplyDesktopControls(world.Service<Input>());
 }
 
+/// While progress is not being kept, a line at the foot of the screen says so.
+void AddSaveNotice(std::vector<OverlayPanel>& panels, const std::string& notice) {
+    if (!notice.empty()) panels.push_back({"", {notice}, TextAlign::LowerCenter, 18});
+}
+
 int RunScreenshot(const DesktopOptions& o) {
     std::string error;
     std::unique_ptr<SdlSession> sdl;
@@ -98,6 +105,9 @@ int RunScreenshot(const DesktopOptions& o) {
         if (!renderer) return 2;
         if (!world.Scenes().SwitchNow(o.startScene)) return 2;
         renderer->SetDrawing(false);
+        std::vector<OverlayPanel> overlays;
+        AddSaveNotice(overlays, SaveNotice(Prefs::Store().Status()));
+        renderer->SetOverlays(std::move(overlays));
         for (int i = 1; i <= frames; ++i) {
             renderer->SetDrawing(i == frames);
             world.Frame(ScreenshotFrameTime);
@@ -110,7 +120,7 @@ int RunScreenshot(const DesktopOptions& o) {
     }
     if (!WritePng(o.screenshotPath, o.width, o.height, pixels, error)) {
         Debug::Error("screenshot: " + error);
-        return 1;
+        return 2;
     }
     Debug::Log(fmt::format("screenshot: wrote {} ({}x{}, frame {})", o.screenshotPath, o.width, o.height, frames));
     return 0;
@@ -129,6 +139,7 @@ public:
         if (options_.vsync && !vsync_) Debug::Warn("render: no vsync on this display; frames are paced by the clock");
         SyncSize();
         hintUntil_ = 6;
+        saveNotice_ = SaveNotice(Prefs::Store().Status());
         RefreshOverlays();
         Uint64 frequency = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
@@ -221,6 +232,10 @@ private:
             sampleTime_ = 0;
             sampleFrames_ = 0;
             if (stats_) RefreshOverlays();
+            if (std::string notice = SaveNotice(Prefs::Store().Status()); notice != saveNotice_) {
+                saveNotice_ = std::move(notice);
+                RefreshOverlays();
+            }
         }
         if (hintUntil_ > 0 && elapsed_ > hintUntil_) {
             hintUntil_ = 0;
@@ -233,6 +248,7 @@ private:
         if (help_) panels.push_back(HelpPanel());
         else if (hintUntil_ > 0) panels.push_back({"", {"F1: controls"}, TextAlign::UpperLeft, 16});
         if (stats_) panels.push_back({"", {statsLine_, statsDetail_}, TextAlign::UpperRight, 15});
+        AddSaveNotice(panels, saveNotice_);
         renderer_.SetOverlays(std::move(panels));
     }
 
@@ -251,7 +267,7 @@ private:
     bool running_ = true, minimised_ = false, vsync_ = false, help_ = false, stats_ = false;
     float elapsed_ = 0, hintUntil_ = 0, sampleTime_ = 0;
     int sampleFrames_ = 0;
-    std::string statsLine_, statsDetail_;
+    std::string statsLine_, statsDetail_, saveNotice_;
 };
 
 int RunWindow(const DesktopOptions& o) {
@@ -280,6 +296,7 @@ int RunWindow(const DesktopOptions& o) {
         World world;
         PrepareWorld(world, o, {static_cast<float>(window->Width()), static_cast<float>(window->Height())});
         world.Service<AudioSystem>().SetDevice(OpenAudioDevice());
+        world.Service<UnsavedRetry>();
         GlRenderer* renderer = InstallRenderer(world, *window, o.renderer);
         if (!renderer) return 2;
         if (!world.Scenes().SwitchNow(o.startScene)) return 2;

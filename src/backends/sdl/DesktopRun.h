@@ -24,8 +24,8 @@ struct DesktopOptions {
 /// Runs the game until the window is closed (or the screenshot is written). The window is
 /// resizable; F11 toggles full screen, F1 or H the controls help, F3 frame statistics.
 /// While minimised the game is held (no frames run, sound paused). Returns 0 on success,
-/// 1 when the screenshot could not be written, 2 when the scene is unknown or no window or
-/// GL context can be made (the reason is logged).
+/// 2 when the scene is unknown, no window or GL context can be made, or the screenshot
+/// could not be written (the reason is logged).
 int RunDesktop(const DesktopOptions& options);
 
 }  // namespace prowl

@@ -2,7 +2,6 @@
 #include "content/player/Predator.h"
 
 #include <array>
-#include <mutex>
 #include <string>
 
 #include "content/ModelObjects.h"
@@ -11,12 +10,14 @@
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/Log.h"
+#include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/player/BodySounds.h"
 #include "game/player/Move.h"
 #include "game/player/PlayerWalk.h"
 
@@ -88,11 +89,25 @@ std::shared_ptr<const AnimatorController> MakeController() {
     return c;
 }
 
+// Scene assets are keyed by type: these wrap what the predator keeps there.
+struct SkinnedModel {
+    ModelNode model;
+};
+struct ControllerAsset {
+    std::shared_ptr<const AnimatorController> controller;
+};
+
 const ModelNode& SkinModel(size_t index) {
-    static std::array<std::once_flag, SkinCount> once;
-    static std::array<ModelNode, SkinCount> models;
-    std::call_once(once[index], [&] { models[index] = ApplySkin(Art().model, PredatorSkins()[index]); });
-    return models[index];
+    SceneAssets& assets = SceneAssets::Current();
+    return assets
+        .GetOrMake<SkinnedModel>(
+            [&] {
+                SkinnedModel skinned{ApplySkin(Art().model, PredatorSkins()[index])};
+                UploadModel(assets, skinned.model);
+                return skinned;
+            },
+            static_cast<int>(index))
+        .model;
 }
 
 void Reskin(GameObject& part, const ModelNode& skin, const std::string& path) {
@@ -110,13 +125,14 @@ Vec3 MouthPosition() {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> PredatorController() {
-    static const std::shared_ptr<const AnimatorController> controller = MakeController();
-    return controller;
+    return SceneAssets::Current().GetOrMake<ControllerAsset>([] { return ControllerAsset{MakeController()}; }).controller;
 }
 
 const PredatorSounds& PredatorSoundClips() {
-    static const PredatorSounds sounds{SoundKit::Build("footstep"), SoundKit::Build("bite"), SoundKit::Build("howl")};
-    return sounds;
+    return SceneAssets::Current().GetOrMake<PredatorSounds>([] {
+        return PredatorSounds{SoundKit::Build("footstep"), SoundKit::Build("bite"), SoundKit::Build("howl"),
+                              SoundKit::Build("jump"),     SoundKit::Build("land"), SoundKit::Build("death")};
+    });
 }
 
 void PreparePredator() {
@@ -137,6 +153,7 @@ void BuildPredator(GameObject& root) {
     source(nullptr);
     AudioSource& bite = source(nullptr);
     AudioSource& howl = source(sounds.howl);
+    AudioSource& body = source(nullptr);
     root.Add<CapsuleCollider>([](CapsuleCollider& c) {
         c.radius = 0.45f;
         c.height = 1.3f;
@@ -153,7 +170,15 @@ void BuildPredator(GameObject& root) {
     GameObject& model = w.Spawn("Model", &root);
     model.SetLocalPosition({0, -ModelDrop, 0});
     SpawnModel(Art().model, model);
-    model.Add<Animator>([](Animator& a) { a.controller = PredatorController(); });
+    Animator& animator = model.Add<Animator>([](Animator& a) { a.controller = PredatorController(); });
+    root.Add<BodySounds>([&](BodySounds& b) {
+        b.source = body;
+        b.anm = animator;
+        b.player = root.Get<Move>();
+        b.jump = sounds.jump;
+        b.land = sounds.land;
+        b.death = sounds.death;
+    });
 
     GameObject& mouth = w.Spawn("Mouth", &root);
     mouth.SetLocalPosition(MouthPosition() - Vec3{0, ModelDrop, 0});

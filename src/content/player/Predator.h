@@ -18,18 +18,19 @@ inline constexpr const char* PredatorTemplate = "Predator";
 /// three play once and return to "idle". "Idle" drives nothing: once set it stays set.
 std::shared_ptr<const AnimatorController> PredatorController();
 
-/// The three clips the template's sources play: "footstep", "bite" and "howl".
+/// The clips the template's sources play: "footstep", "bite", "howl", and the body's
+/// "jump", "land" and "death".
 struct PredatorSounds {
-    std::shared_ptr<const AudioClip> footstep, bite, howl;
+    std::shared_ptr<const AudioClip> footstep, bite, howl, jump, land, death;
 };
 const PredatorSounds& PredatorSoundClips();
 
-/// Makes the model, clips, controller and sounds ahead of a scene; thread-safe.
+/// Makes the model, clips, controller and sounds into the assets of the scene being prepared.
 void PreparePredator();
 
-/// Builds the template "Predator" under `root`: tag "Player"; on the root three audio
-/// sources (footsteps, bite, howl), a solid capsule (so water and other triggers notice the
-/// animal), Move and PlayerWalk; a child "Model" holding the parts and the Animator, 5 cm
+/// Builds the template "Predator" under `root`: tag "Player"; on the root four audio
+/// sources (footsteps, bite, howl, body), a solid capsule (so water and other triggers notice
+/// the animal), Move, PlayerWalk and BodySounds (jump, landing, death); a child "Model" holding the parts and the Animator, 5 cm
 /// below the root so the feet touch the ground while the ground ray starts above it; a
 /// child "Mouth", a trigger sphere at the jaws for the bite.
 void BuildPredator(GameObject& root);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 
 #include "content/ModelObjects.h"
 #include "content/art/AnimalBuild.h"
@@ -11,6 +10,7 @@
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/GameObject.h"
+#include "engine/SceneAssets.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
@@ -87,12 +87,9 @@ std::shared_ptr<const AnimatorController> BuildController(WildKind kind, const A
 }
 
 const KindArt& ArtOf(WildKind kind) {
-    static std::array<std::once_flag, AllWildKinds.size()> once;
-    static std::array<KindArt, AllWildKinds.size()> arts;
-    size_t i = static_cast<size_t>(kind);
-    std::call_once(once[i], [&] {
+    return SceneAssets::Current().GetOrMake<KindArt>([&] {
         const AnimalArt& art = AnimalArtFor(ArtKind(kind));
-        KindArt& k = arts[i];
+        KindArt k;
         k.controller = BuildController(kind, art);
         Bounds b = FlattenModel(art.model).ComputeBounds();
         // A little shorter than the outline, which takes in the tail; at least 0.6 m wide so
@@ -103,8 +100,8 @@ const KindArt& ArtOf(WildKind kind) {
         k.mass = 400 * volume;
         const AnimalBuild build = BuildFor(ArtKind(kind));
         k.legLength = std::min(build.frontLeg, build.backLeg);
-    });
-    return arts[i];
+        return k;
+    }, static_cast<int>(kind));
 }
 
 // A dark strip with the red of the health left over it, a little above the animal's back.
@@ -203,8 +200,7 @@ const char* WildTemplateName(WildKind kind) {
 std::shared_ptr<const AnimatorController> WildController(WildKind kind) { return ArtOf(kind).controller; }
 
 const SoundKit& WildSounds() {
-    static const SoundKit kit;
-    return kit;
+    return SceneAssets::Current().GetOrMake<SoundKit>([] { return SoundKit(); });
 }
 
 void PrepareWildlife() {
