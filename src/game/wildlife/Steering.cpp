@@ -42,23 +42,35 @@ Vec3 Steering::Toward(const GameObject& walker, const Body& body, Vec3 goal, dou
         side_ = 0;
         return heading_ = straight;
     }
-    // Round on the side already taken first; a fresh detour tries the right first.
-    int first = side_ != 0 ? side_ : 1;
-    for (float angle = goingRound ? 3 * FanStep : FanStep; angle <= 180; angle += FanStep)
-        for (int side : {first, -first}) {
-            Vec3 direction = Turned(straight, side * angle);
-            if (!Clear(walker, body, direction, depthHere)) continue;
-            side_ = side;
-            return heading_ = direction;
-        }
+    // A detour under way goes on round its own side, however far, before it turns back the
+    // other way; a fresh one tries both sides at each angle, the right first.
+    float start = goingRound ? 3 * FanStep : FanStep;
+    auto tryTurn = [&](int side, float angle) {
+        Vec3 direction = Turned(straight, side * angle);
+        if (!Clear(walker, body, direction, depthHere)) return false;
+        side_ = side;
+        heading_ = direction;
+        return true;
+    };
+    if (side_ != 0) {
+        for (int side : {side_, -side_})
+            for (float angle = start; angle <= 180; angle += FanStep)
+                if (tryTurn(side, angle)) return heading_;
+    } else {
+        for (float angle = start; angle <= 180; angle += FanStep)
+            for (int side : {1, -1})
+                if (tryTurn(side, angle)) return heading_;
+    }
     return heading_ = {};
 }
 
 bool Steering::Clear(const GameObject& walker, const Body& body, Vec3 direction, float depthHere) const {
     Vec3 position = walker.Position();
     Vec3 ahead = position + direction * (body.halfLength + 1.0f);
+    // Half the legs' depth ahead keeps the walker's middle out of deeper water on its way
+    // along a shore.
     float depth = Water::DepthAt(ahead);
-    if (depth > body.wadeDepth && depth >= depthHere) return false;
+    if (depth > body.wadeDepth * 0.5f && depth >= depthHere) return false;
 
     static const float minNormalY = std::cos(MaxSlope * Deg2Rad);
     Vec3 side = Cross(Vec3::Up(), direction) * (body.halfWidth * 0.9f);

@@ -12,8 +12,8 @@ class GameObject;
 /// of directions around the straight line to the goal, nearest first, and keeps the first
 /// that is clear: no solid volume within a stride ahead of either shoulder (the ground counts
 /// only where it is steeper than `MaxSlope`; the player, the goal itself, never does), and
-/// no water deeper than the walker's legs a step ahead, unless it is shallower than where the
-/// walker stands (the way out). A detour keeps to the side it first took until the straight
+/// no water deeper than half the walker's legs a step ahead, unless it is shallower than
+/// where the walker stands (the way out): so its body keeps out of water over its legs. A detour keeps to the side it first took until the straight
 /// line is clear again, so a walker follows a shore or a row of trunks instead of dithering.
 /// A walker that makes no headway along a clear line for `StallTime` takes the next
 /// direction round on that side for a while: something the probes missed is in its way.
