@@ -6,7 +6,6 @@
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/wildlife/WildlifeContent.h"
-#include "engine/SceneManager.h"
 
 namespace prowl {
 
@@ -18,10 +17,6 @@ void RegisterContent() {
     RegisterGameScenes();
 }
 
-std::string DefaultStartScene() {
-    for (const char* name : {"GameScene", "Showcase", "Sandbox"})
-        if (SceneManager::IsRegistered(name)) return name;
-    return "Sandbox";
-}
+std::string DefaultStartScene() { return "GameScene"; }
 
 }  // namespace prowl

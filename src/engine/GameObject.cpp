@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Assert.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -64,7 +65,10 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
-    if (parent == data_.parent || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+    if (parent == data_.parent) return;
+    if (!PROWL_ASSERT(parent != this && !(parent && parent->IsDescendantOf(*this)),
+                      "SetParent: " + data_.name + " cannot go under itself or one of its descendants"))
+        return;
     Vec3 worldPos = Position();
     Quat worldRot = Rotation();
     Vec3 worldScale = LossyScale();

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/SceneAssets.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -76,6 +77,8 @@
 // auto op = World::Current().Scenes().LoadSceneAsync("Menu"); op->SetAllowSceneActivation(false);
 // op->Progress() op->IsDone()                            // progress holds at 0.9 while held back
 // World::Current().Scenes().ActiveSceneName()
+// SceneAssets::Current().GetOrMake<LandscapeArt>([] { return LandscapeArt(settings); })   // heavy art kept with its scene
+// SceneAssets::Current().Upload(mesh)       // uploaded to the GPU while the loading screen shows
 //
 // ---- physics (reports come after each 0.02 s step, to the behaviours of both objects) ----------
 // collider.isTrigger = true; collider.SetEnabled(false)   // switchable at run time; disabling reports exit

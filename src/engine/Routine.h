@@ -4,6 +4,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 namespace prowl {
@@ -27,12 +28,13 @@ public:
         uint64_t frame = 0;          // frame count when it suspended, for NextFrame
         uint64_t suspendedPass = 0;  // so a wait never resumes in the pass that set it
         std::shared_ptr<PendingOperation> operation;
+        std::exception_ptr error;    // what ended it, reported by the world with its owner's names
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception();
+        void unhandled_exception() { error = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -4,22 +4,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Assert.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 
 namespace prowl {
-namespace {
-std::map<std::string, SceneDefinition, std::less<>>& Definitions() {
-    static std::map<std::string, SceneDefinition, std::less<>> defs;
-    return defs;
-}
-}  // namespace
 
 float AsyncOperation::Progress() const {
     if (done_) return 1.0f;
     if (!hasPrepare_ || prepared_.load()) return 0.9f;
-    return 0.9f * std::clamp(progress_.Get(), 0.0f, 1.0f);
+    // 0.9 means ready: a preparation that reported 1 but has not returned yet stays below it.
+    return 0.9f * std::clamp(progress_.Get(), 0.0f, 0.999f);
 }
 
 AsyncOperation::~AsyncOperation() {
@@ -32,21 +28,27 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::Register(SceneDefinition def) {
+    World* world = World::CurrentOrNull();
+    if (!PROWL_ASSERT(world, "SceneManager: scene " + def.name + " registered while no world exists")) return;
     std::string key = def.name;
-    Definitions()[key] = std::move(def);
+    world->Scenes().definitions_[key] = std::move(def);
 }
 
-bool SceneManager::IsRegistered(std::string_view name) { return Definitions().count(name) > 0; }
+bool SceneManager::IsRegistered(std::string_view name) {
+    World* world = World::CurrentOrNull();
+    return world && world->Scenes().Definition(name);
+}
 
 std::vector<std::string> SceneManager::RegisteredNames() {
     std::vector<std::string> names;
-    for (auto& [name, def] : Definitions()) names.push_back(name);
+    if (World* world = World::CurrentOrNull())
+        for (auto& [name, def] : world->Scenes().definitions_) names.push_back(name);
     return names;
 }
 
 const SceneDefinition* SceneManager::Definition(std::string_view name) const {
-    auto it = Definitions().find(name);
-    return it == Definitions().end() ? nullptr : &it->second;
+    auto it = definitions_.find(name);
+    return it == definitions_.end() ? nullptr : &it->second;
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
@@ -101,7 +103,8 @@ void SceneManager::Preload() {
         if (op->preloaded_ || (op->hasPrepare_ && !op->prepared_.load())) continue;
         if (op->worker_.joinable()) op->worker_.join();
         bool all = true;
-        for (auto& service : world_.services_) all = service->Preload(world_, *op->assets_) && all;
+        // By index: a service may create another as it works.
+        for (size_t i = 0; i < world_.services_.size(); ++i) all = world_.services_[i]->Preload(world_, *op->assets_) && all;
         op->preloaded_ = all;
     }
 }
@@ -143,7 +146,7 @@ void SceneManager::Activate(const SceneDefinition& def, std::shared_ptr<SceneAss
     world_.BeginBuild();
     if (def.build) def.build(scene);
     world_.EndBuild();
-    for (auto& service : world_.services_) service->SceneBuilt(world_);
+    for (size_t i = 0; i < world_.services_.size(); ++i) world_.services_[i]->SceneBuilt(world_);
 }
 
 }  // namespace prowl

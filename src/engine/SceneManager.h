@@ -69,7 +69,8 @@ public:
     explicit SceneManager(World& world) : world_(world) {}
     ~SceneManager();
 
-    /// Registers (or replaces) a scene definition by name.
+    /// Registers (or replaces) a scene definition by name, in the current world's registry:
+    /// each world (each session, each test) has its own, filled when it starts.
     static void Register(SceneDefinition def);
     static bool IsRegistered(std::string_view name);
     static std::vector<std::string> RegisteredNames();
@@ -98,6 +99,7 @@ private:
     void Preload();
 
     World& world_;
+    std::map<std::string, SceneDefinition, std::less<>> definitions_;
     std::string active_;
     std::string requested_;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;

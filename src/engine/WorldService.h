@@ -3,17 +3,35 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 namespace prowl {
 
 class SceneAssets;
 class World;
 
+/// Where a service stands when several are called at the same point of the frame; the
+/// order is fixed (Lifecycle.md lists it), whatever order the services were first used in.
+enum class ServiceRank : uint8_t {
+    Input,      ///< this frame's keys, pointers and kit buttons, before anyone reads them
+    Audio,
+    Physics,
+    UI,
+    Animation,  ///< poses first, so particles and cameras follow the posed parts
+    Particles,
+    Gameplay,   ///< services of the game's own (shared per-frame lookups)
+    Platform,   ///< the platform's (retrying the saves a full disk refused)
+    Render,     ///< last: draws what every other service left
+};
+
 /// A service is created on first use by World::Service<T>() and lives as long as its world.
-/// Each hook is called once per frame at the point named, in the order services were created.
+/// Each hook is called once per frame at the point named, services in the order of their
+/// rank; one created while the services are being called joins at the next point.
 class WorldService {
 public:
     virtual ~WorldService() = default;
+    /// Engine and platform services name their rank; others stand with the game's.
+    virtual ServiceRank Rank() const { return ServiceRank::Gameplay; }
     /// Step 1, before host calls are delivered: this frame's platform events.
     virtual void BeginFrame(World&) {}
     /// Step 3, once per physics step after FixedUpdate: simulate `step` seconds.

@@ -10,6 +10,7 @@ namespace prowl {
 /// progress in a file create it: `world.Service<UnsavedRetry>()`.
 class UnsavedRetry : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Platform; }
     explicit UnsavedRetry(World&) {}
     void EndFrame(World& world) override;
 

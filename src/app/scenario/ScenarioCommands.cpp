@@ -1,11 +1,14 @@
 // The scenario command table: argument kinds and what each command does.
 #include "app/scenario/ScenarioCommands.h"
 
+#include "app/GameSession.h"
+
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <sstream>
 
+#include "app/GameSession.h"
 #include "app/scenario/ObjectDump.h"
 #include "app/scenario/ScenarioInput.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -197,7 +200,7 @@ std::vector<CommandSpec> BaseCommands() {
     add({"host"}, "W T?", [](ScenarioRunner& r, const Args& a) {
         std::optional<std::string> arg;
         if (a.size() > 1) arg = a[1];
-        r.GetWorld().QueueCall(r.bridgeObject, a[0], arg);
+        r.Session().PostHostCall(r.bridgeObject, a[0], arg);
         return Done();
     });
     add({"place"}, "S N N N", [](ScenarioRunner& r, const Args& a) {

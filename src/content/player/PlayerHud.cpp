@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@
 #include "game/player/FollowCamera.h"
 #include "game/player/HugThirsNotice.h"
 #include "game/player/Items.h"
+#include "game/player/Minimap.h"
 #include "game/player/Move.h"
 #include "game/player/NeedAlarm.h"
 
@@ -157,6 +159,28 @@ void Controls(GameObject& hud) {
     IconButton(hud, "PauseBt", {1, 1}, {-50, -50}, 64, "icon.pause");
 }
 
+// Below the pause and sound buttons: the map, and a legend of the kinds' colours under it.
+void Map(GameObject& hud) {
+    const Color back{0.04f, 0.08f, 0.05f, 0.6f};
+    GameObject& map = UiElement(hud, "Minimap", {1, 1}, {-105, -185}, {170, 170});
+    UiPicture(map, "rounded", back).raycastTarget = false;
+    map.Add<RectMask>();
+    map.Add<Minimap>();
+    UiPicture(UiStretched(map, "MapFrame"), "frame", Color{1, 1, 1, 0.35f}).raycastTarget = false;
+
+    GameObject& legend = UiElement(hud, "MapLegend", {1, 1}, {-105, -296}, {170, 46});
+    UiPicture(legend, "rounded", back).raycastTarget = false;
+    for (size_t i = 0; i < Minimap::KindMarks.size(); ++i) {
+        const Minimap::KindMark& kind = Minimap::KindMarks[i];
+        const Vec2 at{-57.0f + 57.0f * static_cast<float>(i % 3), i < 3 ? 10.0f : -10.0f};
+        UiPicture(UiElement(legend, std::string("LegendDot.") + kind.tag, {0.5f, 0.5f}, at - Vec2{16, 0}, {10, 10}), "circle",
+                  kind.colour)
+            .raycastTarget = false;
+        UiLabel(UiElement(legend, std::string("LegendName.") + kind.tag, {0.5f, 0.5f}, at + Vec2{10, 0}, {40, 20}), kind.name,
+                15, TextAlign::MiddleLeft);
+    }
+}
+
 void PausePanel(GameObject& hud) {
     GameObject& panel = UiStretched(hud, "PauseBG");
     panel.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.6f}; });
@@ -220,6 +244,7 @@ void BuildPlayerHud(GameObject& root) {
     Level(root);
     Warnings(root);
     Controls(root);
+    Map(root);
     PausePanel(root);
     DeathPanel(root);
 }

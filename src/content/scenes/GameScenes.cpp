@@ -151,6 +151,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     SpawnLandscape(s, land);
     std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig player = PlacePlayer(s, starts);
+    MapWaters(*player.hud, land);
     ArmTheBite(*player.predator);
     Ambience(s);
 

@@ -174,7 +174,11 @@ void BuildHitEffect(GameObject& root) {
         e.endColor = Color{0.5f, 0.02f, 0.02f, 0};
         e.maxParticles = 80;
     });
-    root.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
+    // Heard from the animal bitten.
+    root.Add<AudioSource>([](AudioSource& a) {
+        a.SetPlayOnAwake(false);
+        a.SetSpatial(true);
+    });
     root.Add<Hit>([](Hit& h) {
         h.haveSound = true;
         h.spawnSound = WildSounds().Get("hit");

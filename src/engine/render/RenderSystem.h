@@ -22,6 +22,7 @@ class World;
 /// joined. Headless runs keep it too, which lets tests ask what would be drawn.
 class RenderSystem : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Render; }
     explicit RenderSystem(World& world) : world_(world) {}
 
     std::span<Camera* const> Cameras() const { return cameras_; }

@@ -64,6 +64,7 @@ struct UIDrawItem {
 /// pointer-down inside them before this rule, even under other elements.
 class UISystem : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::UI; }
     static constexpr float DragThreshold = 10;   ///< pixels a pointer moves before an enclosing element drags
 
     explicit UISystem(World& world);

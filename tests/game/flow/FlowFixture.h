@@ -19,6 +19,7 @@ namespace prowl::test {
 
 /// A scene whose preparation runs on the loader's worker thread and reports the progress the
 /// test sets, finishing only once the test marks it ready. Building it spawns "<name>Thing".
+/// Registered in the current world, so it is made after the FlowWorld.
 class DrivenScene {
 public:
     explicit DrivenScene(std::string name) : name_(std::move(name)) {

@@ -7,8 +7,8 @@ namespace prowl::test {
 namespace {
 
 TEST(LoadingHandler, ReleasesAfterThreeSecondsThenSwitchesOnceLoaded) {
-    DrivenScene game("Game");
     FlowWorld t("MenuScene");
+    DrivenScene game("Game");
     LoadingHandler& loader = t.w.Spawn("LoadingPanel").Add<LoadingHandler>();
     t.Frames(1);
     ASSERT_NE(loader.async, nullptr);
@@ -29,9 +29,9 @@ TEST(LoadingHandler, ReleasesAfterThreeSecondsThenSwitchesOnceLoaded) {
 }
 
 TEST(LoadingHandler, ALoadReadyBeforeTheWaitSwitchesTheFrameItIsReleased) {
+    FlowWorld t("MenuScene");
     DrivenScene game("Game");
     game.Finish();
-    FlowWorld t("MenuScene");
     LoadingHandler& loader = t.w.Spawn("LoadingPanel").Add<LoadingHandler>();
     t.Frames(1);
     FlowWorld::AwaitProgress(*loader.async, 0.9f);
@@ -42,9 +42,9 @@ TEST(LoadingHandler, ALoadReadyBeforeTheWaitSwitchesTheFrameItIsReleased) {
 }
 
 TEST(LoadingHandler, AWaitHeldByAPauseHoldsTheSwitch) {
+    FlowWorld t("MenuScene");
     DrivenScene game("Game");
     game.Finish();
-    FlowWorld t("MenuScene");
     LoadingHandler& loader = t.w.Spawn("LoadingPanel").Add<LoadingHandler>();
     t.Frames(1);
     Time::SetScale(0);

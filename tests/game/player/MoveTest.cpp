@@ -427,8 +427,8 @@ TEST(Move, PauseHoldsTheNeedsWhileTheControlsKeepWorking) {
 }
 
 TEST(Move, BackToMenuFromPauseKeepsLevelAndExperience) {
-    EnsureScene("Menu");
     PlayerWorld p;
+    EnsureScene("Menu");
     Prefs::SetInt("PlayerLevel", 7);
     Prefs::SetInt("PlayerExp", 12);
     p.Frames(1);

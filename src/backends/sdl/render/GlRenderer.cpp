@@ -121,6 +121,7 @@ void GlRenderer::DrawTextureViews(World& world) {
 
 bool GlRenderer::Preload(World&, const SceneAssets& assets) {
     Impl& m = *impl_;
+    if (!m.settings.preloadScenes) return true;
     if (m.preloading != &assets) {
         m.preloading = &assets;
         m.meshesDone = m.picturesDone = 0;
@@ -141,6 +142,7 @@ bool GlRenderer::Preload(World&, const SceneAssets& assets) {
 void GlRenderer::SceneBuilt(World& world) {
     Impl& m = *impl_;
     m.preloading = nullptr;
+    if (!m.settings.preloadScenes) return;
     // What the old scene alone used goes now rather than some hundred frames later.
     m.meshes.Sweep();
     m.textures.Sweep();

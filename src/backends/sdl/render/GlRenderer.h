@@ -21,6 +21,9 @@ struct RendererSettings {
     /// shapes and cheap enough for software renderers.
     int shadowMapSize = 1024;
     float shadowDistance = 50;  ///< metres in front of the camera that get shadows
+    /// Uploads a new scene's meshes and pictures before its first frame; off, they upload
+    /// when first drawn (kept to measure the difference).
+    bool preloadScenes = true;
 };
 
 /// Each frame, first the views of the cameras that draw into target textures (their meshes
@@ -31,6 +34,7 @@ struct RendererSettings {
 ///   world.InstallService(GlRenderer::Create(world, context, settings, error))
 class GlRenderer : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Render; }
     /// Null with `error` set when the shaders do not build on this context.
     static std::unique_ptr<GlRenderer> Create(World& world, GlContext& context, const RendererSettings& settings,
                                               std::string& error);
