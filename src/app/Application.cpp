@@ -47,6 +47,7 @@ int RunApplication(int argc, char** argv) {
     SessionParts parts;
     parts.prefs = OpenPreferences(o);
     parts.seed = o.seed;
+    parts.autoplay = o.autoplay;
     if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(std::move(parts), o);
 #if PROWL_HAS_DESKTOP
     DesktopOptions desktop;

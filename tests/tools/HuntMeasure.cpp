@@ -2,6 +2,7 @@
 // each run and the totals (stuck animals, animals in water, first kill, kills, meals, deaths).
 // Usage: hunt_measure [--seeds N] [--first-seed S] [--minutes M]
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,15 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "content/Content.h"
+#include "app/GameSession.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/HuntMeter.h"
-#include "platform/Clock.h"
-#include "platform/MemoryPreferences.h"
-#include "platform/Preferences.h"
-#include "platform/ScriptedHost.h"
 
 namespace {
 
@@ -26,21 +22,14 @@ using prowl::HuntMeter;
 constexpr float Dt = 1.0f / 60.0f;
 
 HuntMeter::Figures PlayOne(uint64_t seed, double minutes) {
-    prowl::Prefs::Install(std::make_unique<prowl::MemoryPreferences>());
-    prowl::Host::Install(std::make_unique<prowl::ScriptedHost>());
-    prowl::World world;
-    world.Rng().Seed(seed);
-    world.Scenes().SetPrepareInline(true);
-    world.Scenes().SwitchNow("GameScene");
+    prowl::SessionParts parts;
+    parts.seed = seed;
+    parts.prepareInline = true;
+    prowl::GameSession session(std::move(parts));
+    session.Start("GameScene");
     // The player and the meter outlive the restarts that follow the deaths.
-    prowl::GameObject& player = world.Spawn("Autoplay");
-    world.DontDestroyOnLoad(player);
-    player.Add<prowl::Autoplay>([&](prowl::Autoplay& a) { a.seed = seed; });
-    HuntMeter& meter = player.Add<HuntMeter>();
-    for (long i = 0, n = std::lround(minutes * 60 / Dt); i < n; ++i) {
-        world.Frame(Dt);
-        prowl::Clock::Advance(Dt);
-    }
+    HuntMeter& meter = prowl::Autoplay::Install(session.GetWorld(), seed).Object().Add<HuntMeter>();
+    for (long i = 0, n = std::lround(minutes * 60 / Dt); i < n; ++i) session.Tick(Dt);
     return meter.Result();
 }
 
@@ -65,7 +54,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hunt_measure: --seeds and --minutes must be above 0\n");
         return 2;
     }
-    prowl::RegisterContent();
 
     std::printf("%6s %8s %6s %6s %6s %4s %10s %6s %6s %7s\n", "seed", "animals", "stuck", "water", "wet", "", "first kill",
                 "kills", "meals", "deaths");

@@ -80,6 +80,12 @@ bool InJaws(const GameObject& player, const Animal& prey) {
 
 }  // namespace
 
+Autoplay& Autoplay::Install(World& world, uint64_t seed) {
+    GameObject& holder = world.Spawn("Autoplay");
+    world.DontDestroyOnLoad(holder);
+    return holder.Add<Autoplay>([&](Autoplay& a) { a.seed = seed; });
+}
+
 void Autoplay::Start() {
     source_ = ControlKit::Current().NewSource();
     rng_.Seed(seed);

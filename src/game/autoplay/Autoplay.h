@@ -14,6 +14,7 @@ namespace prowl {
 class Animal;
 class GameObject;
 class Move;
+class World;
 
 /// Plays the predator of whatever scene holds one (the object tagged "Player" with its
 /// controller), as a person would: it sees the world, but acts only through the control kit's
@@ -46,6 +47,9 @@ public:
     uint64_t seed = 1;   ///< of its own choices (where to roam), apart from the game's
 
     Aim CurrentAim() const { return aim_; }
+    /// A persistent object "Autoplay" with the built-in player on it, its own choices drawn
+    /// from `seed`: it plays every scene with a predator from the next frame on.
+    static Autoplay& Install(World& world, uint64_t seed);
 
     void Start() override;
     void Update() override;
