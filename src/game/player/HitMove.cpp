@@ -12,7 +12,7 @@ namespace prowl {
 namespace {
 
 // Brighter and redder than the model's own colours, which the material colour multiplies.
-Color LitUp(Color c) { return {c.r * 2.2f, c.g * 1.15f, c.b * 1.1f, c.a}; }
+Color LitUp(Color c) { return {c.r * 2.1f, c.g * 1.5f, c.b * 1.4f, c.a}; }
 
 void CollectRenderers(GameObject& o, std::vector<MeshRenderer*>& out) {
     for (MeshRenderer* r : o.GetAll<MeshRenderer>()) out.push_back(r);
