@@ -12,8 +12,7 @@
 #ifdef PROWL_HAS_DESKTOP
 #include "OffscreenRenderer.h"
 #endif
-#include "content/player/PlayerContent.h"
-#include "content/scenes/GameScenes.h"
+#include "app/GameSession.h"
 #include "content/wildlife/WildlifeContent.h"
 #include "content/world/Landscape.h"
 #include "engine/GameObject.h"
@@ -44,14 +43,13 @@ constexpr float Dt = 1.0f / 60.0f;
 constexpr std::array<WildKind, 6> Kinds{WildKind::Bear, WildKind::Pig,  WildKind::Wolf,
                                         WildKind::Goat, WildKind::Bull, WildKind::Deer};
 
-void RegisterOnce() {
-    static bool done = [] {
-        RegisterPlayerContent();
-        RegisterWildlifeContent();
-        RegisterGameScenes();
-        return true;
-    }();
-    (void)done;
+/// A session as the headless runs make one: the game's content registered into its world,
+/// scene preparation inline so every run plays the same frames.
+SessionParts BenchParts() {
+    SessionParts parts;
+    parts.seed = 7;
+    parts.prepareInline = true;
+    return parts;
 }
 
 /// Times every frame itself and reports the median, which one slow frame does not move.
@@ -74,11 +72,7 @@ void TimeFrames(benchmark::State& state, F&& frame) {
 /// 17 animals, a task panel shows, the animals have fallen onto the ground.
 struct LoadedScene {
     LoadedScene() {
-        Prefs::Install(std::make_unique<MemoryPreferences>());
-        RegisterOnce();
-        world.Rng().Seed(7);
-        world.Scenes().SetPrepareInline(true);
-        world.Scenes().SwitchNow("GameScene");
+        loaded = session.Start("GameScene");
         world.RunFrames(120, Dt);
     }
     /// Adds animals of every kind in turn until `total` stand in the scene, placed as the
@@ -106,11 +100,14 @@ struct LoadedScene {
         for (WildKind k : Kinds) n += static_cast<int>(world.CountWithTag(TraitsOf(k).tag));
         return n;
     }
-    World world;
+    GameSession session{BenchParts()};
+    World& world = session.GetWorld();
+    bool loaded = false;
 };
 
 void BM_GameSceneFrame(benchmark::State& state) {
     LoadedScene scene;
+    if (!scene.loaded) return state.SkipWithError("no scene named GameScene");
     if (state.range(0) > 17) scene.Populate(static_cast<int>(state.range(0)));
     state.counters["animals"] = scene.AnimalCount();
     state.counters["objects"] = static_cast<double>(scene.world.ObjectCount());
@@ -123,16 +120,14 @@ BENCHMARK(BM_GameSceneFrame)->Arg(17)->Arg(100)->Arg(1000)->UseManualTime()->Uni
 /// The same scene drawn at 1280 × 720 into an offscreen framebuffer: the whole frame loop and
 /// the drawing, waited for to its end.
 void BM_GameSceneRendered(benchmark::State& state) {
-    Prefs::Install(std::make_unique<MemoryPreferences>());
-    RegisterOnce();
-    World world;
-    world.Rng().Seed(7);
-    world.Scenes().SetPrepareInline(true);
+    GameSession session(BenchParts());
+    World& world = session.GetWorld();
     GlContext* context = InstallOffscreenRenderer(state, world);
     if (!context) return;
-    world.Scenes().SwitchNow("GameScene");
+    if (!session.Start("GameScene")) return state.SkipWithError("no scene named GameScene");
     world.RunFrames(120, Dt);
     context->Finish();
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
     TimeFrames(state, [&] {
         world.Frame(Dt);
         context->Finish();

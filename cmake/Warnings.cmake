@@ -1,7 +1,7 @@
 # Warning flags shared by every target of the project.
 add_library(prowl_warnings INTERFACE)
 target_compile_options(prowl_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
+  -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Wcast-align
   -Woverloaded-virtual -Wimplicit-fallthrough)
 if(PROWL_WERROR)
   target_compile_options(prowl_warnings INTERFACE -Werror)

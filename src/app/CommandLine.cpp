@@ -26,7 +26,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage: prowl [--headless] [--frames N] [--dt S] [--seed N] [--scene NAME]\n"
-           "             [--prefs PATH | --fresh] [--scenario FILE]\n"
+           "             [--prefs PATH | --fresh] [--host-config PATH] [--scenario FILE]\n"
            "             [--screenshot FILE.png] [--size WxH] [--fullscreen] [--autoplay]\n";
 }
 
@@ -63,6 +63,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return fail("--scene needs a scene name");
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) return fail("--prefs needs a file path");
+        } else if (a == "--host-config") {
+            if (!value(o.hostConfig)) return fail("--host-config needs a file path");
         } else if (a == "--scenario") {
             if (!value(o.scenario)) return fail("--scenario needs a file");
         } else if (a == "--screenshot") {

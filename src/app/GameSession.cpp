@@ -3,6 +3,7 @@
 
 #include "content/Content.h"
 #include "content/controls/ControlLayout.h"
+#include "content/flow/StartUp.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -31,12 +32,17 @@ GameSession::GameSession(SessionParts parts) {
     SurfaceChanged(parts.surfaceWidth, parts.surfaceHeight);
     RegisterContent();
     ApplyControlLayout(world.Service<Input>());
+    Host::Activity().Connect({[this](std::string object, std::string method, std::optional<std::string> argument) {
+                                  PostHostCall(std::move(object), std::move(method), std::move(argument));
+                              },
+                              [this] { RequestQuit(); }});
     // A store that keeps progress in a file retries what the disk refused; others ignore it.
     world.Service<UnsavedRetry>();
     if (parts.autoplay) Autoplay::Install(world, parts.seed);
 }
 
 GameSession::~GameSession() {
+    Host::Activity().Connect({});
     world_.reset();
     // What the next session (or the next test) finds: the defaults, as at process start.
     Prefs::Install(nullptr);
@@ -46,7 +52,7 @@ GameSession::~GameSession() {
     Debug::SetEnabled(true);
 }
 
-bool GameSession::Start(std::string_view scene) { return world_->Scenes().SwitchNow(scene); }
+bool GameSession::Start(std::string_view scene) { return OpenScene(*world_, scene); }
 
 void GameSession::Tick(float seconds) {
     if (suspended_) return;

@@ -2,6 +2,7 @@
 // scenario, screenshot, an app host) drives.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +54,8 @@ public:
     Renderer& InstallRenderer(std::unique_ptr<Renderer> renderer) {
         return world_->InstallService(std::move(renderer));
     }
-    /// Opens the start scene at once; false (with an error line) for an unknown name.
+    /// Opens the start scene at once, as the game's start would (content/flow/StartUp.h);
+    /// false (with an error line) for an unknown name.
     bool Start(std::string_view scene);
 
     /// One frame of `seconds` of real time: the host's posted calls are delivered in its
@@ -71,6 +73,10 @@ public:
     /// Queues a call of the host for the first active object named `object`: delivered in
     /// step 1 of the next frame, after every call posted before it. Safe from any thread.
     void PostHostCall(std::string object, std::string method, std::optional<std::string> argument = std::nullopt);
+    /// The host asked the game to end (the desktop host's answer to the request to exit):
+    /// the front end stops after the frame and closes the session. Safe from any thread.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     World& GetWorld() { return *world_; }
 
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<World> world_;
     bool suspended_ = false;
     bool audioPausedBefore_ = false;
+    std::atomic<bool> quitRequested_{false};
 };
 
 }  // namespace prowl

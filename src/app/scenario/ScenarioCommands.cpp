@@ -12,12 +12,14 @@
 #include "app/scenario/ObjectDump.h"
 #include "app/scenario/ScenarioInput.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "content/flow/StartUp.h"
 #include "engine/FieldCodec.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "game/wildlife/Water.h"
 #include "platform/Clock.h"
+#include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
@@ -145,6 +147,8 @@ bool ParseDate(const Args& a, DateTime& out) {
 StepResult SwitchScene(ScenarioRunner& r, const std::string& name) {
     World& w = r.GetWorld();
     if (!SceneManager::IsRegistered(name)) return Failed("no scene named " + name);
+    // A scene opened out of turn still finds the bridge and the other lasting pieces.
+    if (name != "Boot") EnsurePersistentPieces(w);
     w.Scenes().LoadScene(name);
     // A game switch happens at the end of a frame; run one so the scene is active after it.
     r.StepFrame();
@@ -322,6 +326,24 @@ std::vector<CommandSpec> BaseCommands() {
     add({"host", "clear"}, "", [](ScenarioRunner& r, const Args&) {
         r.Host().Clear();
         return Done();
+    });
+    add({"host", "fail"}, "W", [](ScenarioRunner& r, const Args& a) {
+        r.Host().FailOn(a[0]);
+        return Done();
+    });
+    // What the player does with a rewarded video: it showed, was watched to the end, closed.
+    for (auto [word, event] : {std::pair{"shown", RewardedEvent::Shown}, std::pair{"finished", RewardedEvent::Finished},
+                               std::pair{"closed", RewardedEvent::Closed}})
+        add({"advert", word}, "", [event = event](ScenarioRunner& r, const Args&) {
+            r.Adverts().Fire(event);
+            return Done();
+        });
+    add({"advert", "clear"}, "", [](ScenarioRunner& r, const Args&) {
+        r.Adverts().Clear();
+        return Done();
+    });
+    add({"expect", "advert"}, "T", [](ScenarioRunner& r, const Args& a) {
+        return Expect(r.Adverts().Requested(a[0]), std::to_string(r.Adverts().Requests().size()) + " other requests");
     });
     add({"dump"}, "S", [](ScenarioRunner& r, const Args& a) {
         GameObject* o = r.Resolve(a[0], true);

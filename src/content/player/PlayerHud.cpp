@@ -25,6 +25,7 @@
 #include "game/player/FollowCamera.h"
 #include "game/player/HugThirsNotice.h"
 #include "game/player/Items.h"
+#include "game/player/KitClick.h"
 #include "game/player/Minimap.h"
 #include "game/player/Move.h"
 #include "game/player/NeedAlarm.h"
@@ -131,7 +132,7 @@ void Controls(GameObject& hud) {
     ControlCircle(hud, "runButton", {-260, 80}, 100, "icon.run");
     ControlCircle(hud, "jumpButton", {-110, 260}, 100, "icon.jump");
     ControlCircle(hud, "creepButton", {-250, 215}, 90, "icon.creep");
-    IconButton(hud, "HowlBt", {1, 0}, {-380, 75}, 80, "icon.howl");
+    IconButton(hud, "HowlBt", {1, 0}, {-380, 75}, 80, "icon.howl").Add<KitClick>([](KitClick& k) { k.kitButton = "howlButton"; });
 
     GameObject& eat = UiElement(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
     UiPicture(eat, "circle", Accent);

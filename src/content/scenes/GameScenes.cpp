@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "content/flow/DisclaimerPanels.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/TaskTemplates.h"
 #include "content/ui/UiKit.h"
@@ -60,11 +61,11 @@ void ArmTheBite(GameObject& predator) {
 // Outdoors: the tune and the wind with its birds, both under the effects.
 void Ambience(Scene& s) {
     GameObject& ambience = s.Spawn("Ambience");
-    for (auto [clip, volume] : {std::pair{"music", 0.35f}, std::pair{"ambient", 0.5f}})
+    for (const auto& track : {std::pair{"music", 0.35f}, std::pair{"ambient", 0.5f}})
         ambience.Add<AudioSource>([&](AudioSource& a) {
-            a.SetClip(WildSounds().Get(clip));
+            a.SetClip(WildSounds().Get(track.first));
             a.SetLoop(true);
-            a.SetVolume(volume);
+            a.SetVolume(track.second);
         });
 }
 
@@ -116,7 +117,7 @@ void BuildMenu(Scene& s) {
 
     World& w = s.GetWorld();
     UiCaptionButton(canvas, "PlayBt", {0, 140}, {360, 80}, "自由模式", Accent).Get<Button>()->AddListener([&w] {
-        w.Scenes().LoadScene("GameScene");
+        w.Scenes().LoadScene("Loading");
     });
     struct LevelButton {
         const char* value;
@@ -130,9 +131,10 @@ void BuildMenu(Scene& s) {
         std::string value = levels[i].value;
         UiCaptionButton(canvas, value, {x, y}, {240, 76}, levels[i].caption, Accent).Get<Button>()->AddListener([&w, value] {
             Prefs::SetString("LevelName", value);
-            w.Scenes().LoadScene("LevelMode");
+            w.Scenes().LoadScene("LoadLvMode");
         });
     }
+    BuildDisclaimer(s);
 }
 
 void PrepareWorld(LoadProgress& p) {

@@ -1,0 +1,63 @@
+// DisclaimerHandler: the first-frame check and the answer table.
+#include "game/flow/DisclaimerHandler.h"
+
+#include "platform/Preferences.h"
+
+namespace prowl {
+namespace {
+
+void Show(const Ref<GameObject>& panel, bool on) {
+    if (GameObject* o = panel.Get()) o->SetActive(on);
+}
+
+void Answer(bool yes) {
+    Prefs::SetInt("disclaimerdone", 1);
+    if (yes) {
+        Prefs::SetInt("disclaimeryes", 1);
+        Prefs::SetInt("disclaimerno", 0);
+    } else {
+        Prefs::SetInt("disclaimerno", 1);
+        Prefs::SetInt("disclaimeryes", 0);
+    }
+}
+
+}  // namespace
+
+void DisclaimerHandler::Start() {
+    if (Prefs::GetInt("disclaimerdone") != 1) activatedisclaimer();
+}
+
+void DisclaimerHandler::activatedisclaimer() { Show(disclaimer, true); }
+
+void DisclaimerHandler::OnButton(std::string_view name) {
+    if (name == "Showdisclaimer") {
+        Show(disclaimer, true);
+    } else if (name == "Agree") {
+        Show(disclaimer, false);
+        Answer(true);
+    } else if (name == "disclaimer2") {
+        Show(disclaimer2, true);
+    } else if (name == "disclaimer2Agree") {
+        Show(disclaimer2, false);
+        Answer(true);
+    } else if (name == "disclaimer2Notagree") {
+        Show(disclaimer2, false);
+        Show(warning, true);
+    } else if (name == "warningAgree") {
+        Show(warning, false);
+        Answer(true);
+    } else if (name == "warningNotagree") {
+        Show(warning, false);
+        Answer(false);
+    }
+}
+
+void DisclaimerHandler::privacypolicy() {}
+
+void DisclaimerHandler::Bind(Binder& b) {
+    b.Operation("activatedisclaimer", &DisclaimerHandler::activatedisclaimer);
+    b.Operation("OnButton", &DisclaimerHandler::OnButton);
+    b.Operation("privacypolicy", &DisclaimerHandler::privacypolicy);
+}
+
+}  // namespace prowl
