@@ -12,6 +12,7 @@
 
 #include "app/GameSession.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/HuntMeter.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    prowl::Debug::SetTerminal(false);   // the game's own lines would bury the table
     std::printf("%6s %8s %6s %6s %6s %4s %10s %6s %6s %7s\n", "seed", "animals", "stuck", "water", "wet", "", "first kill",
                 "kills", "meals", "deaths");
     HuntMeter::Figures total;
