@@ -7,7 +7,10 @@
 namespace prowl {
 
 class PhysicsWorld;
+namespace bullet {
+class Bodies;
 struct BodySlot;
+}  // namespace bullet
 
 /// How AddForce reads its vector.
 enum class ForceMode : uint8_t {
@@ -65,8 +68,9 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class bullet::Bodies;
     struct State {
-        BodySlot* slot = nullptr;       // the physics world's record while enabled
+        bullet::BodySlot* slot = nullptr;       // the physics world's record while enabled
         Vec3 velocity;
         Vec3 angularVelocity;
         Vec3 pendingForce;              // newtons for the next step
