@@ -56,6 +56,7 @@ int RunApplication(int argc, char** argv) {
     parts.host = OpenDesktopHost(o);
     parts.adverts = std::make_unique<HouseAdverts>();
     parts.seed = o.seed;
+    parts.autoplay = o.autoplay;
     if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(std::move(parts), o);
 #if PROWL_HAS_DESKTOP
     DesktopOptions desktop;
