@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
+#include "game/autoplay/Autoplay.h"
 #include "platform/AdvertService.h"
 #include "platform/HostActivity.h"
 #include "platform/Preferences.h"
@@ -38,6 +39,7 @@ GameSession::GameSession(SessionParts parts) {
                               [this] { RequestQuit(); }});
     // A store that keeps progress in a file retries what the disk refused; others ignore it.
     world.Service<UnsavedRetry>();
+    if (parts.autoplay) Autoplay::Install(world, parts.seed);
 }
 
 GameSession::~GameSession() {

@@ -32,6 +32,8 @@ struct SessionParts {
     /// every time (headless runs, scenarios, screenshots).
     bool prepareInline = false;
     int surfaceWidth = 1280, surfaceHeight = 720;
+    /// The built-in player drives the predator of every scene that has one (Autoplay).
+    bool autoplay = false;
 };
 
 /// Owns the world and, for its lifetime, the process-wide facades behaviours call

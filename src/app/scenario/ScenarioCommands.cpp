@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "game/wildlife/Water.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
@@ -228,6 +229,14 @@ std::vector<CommandSpec> BaseCommands() {
         return Done();
     });
     add({"set"}, "S W T", WriteField);
+    add({"call"}, "S W T?", [](ScenarioRunner& r, const Args& a) {
+        GameObject* o = r.Resolve(a[0]);
+        if (!o) return Failed("no active " + a[0]);
+        std::optional<std::string_view> argument;
+        if (a.size() > 2) argument = a[2];
+        if (r.GetWorld().SendMessage(*o, a[1], argument) == 0) return Failed("nothing on " + a[0] + " takes " + a[1]);
+        return Done();
+    });
     add({"expect", "scene"}, "W", [](ScenarioRunner& r, const Args& a) {
         const std::string& active = r.GetWorld().Scenes().ActiveSceneName();
         return Expect(active == a[0], active);
@@ -291,6 +300,14 @@ std::vector<CommandSpec> BaseCommands() {
         size_t n = r.GetWorld().CountWithTag(std::string_view(a[0]).substr(4));
         long lo = std::stol(a[1]), hi = a.size() > 2 ? std::stol(a[2]) : lo;
         return Expect(long(n) >= lo && long(n) <= hi, std::to_string(n));
+    });
+    add({"expect", "dry"}, "W", [](ScenarioRunner& r, const Args& a) {
+        if (a[0].rfind("tag:", 0) != 0) return Expect(false, "dry takes tag:TAG");
+        const auto& all = r.GetWorld().FindAllWithTag(std::string_view(a[0]).substr(4));
+        for (GameObject* o : all)
+            if (float depth = Water::DepthAt(o->Position()); depth > 0)
+                return Expect(false, o->Name() + " in " + FormatFloat(depth) + " m of water at " + FieldCodec<Vec3>::Write(o->Position()));
+        return Expect(true, std::to_string(all.size()) + " dry");
     });
     add({"expect", "log"}, "T", [](ScenarioRunner& r, const Args& a) {
         return Expect(r.Log().Contains(a[0]), "no such line");

@@ -99,7 +99,7 @@ void Level(GameObject& hud) {
 void Warnings(GameObject& hud) {
     GameObject& warnings = UiStretched(hud, "NeedWarnings");
     auto warning = [&](const char* name, float y, const char* text, Color color) -> GameObject& {
-        GameObject& o = UiElement(warnings, name, {0, 1}, {382, y}, {104, 28});
+        GameObject& o = UiElement(warnings, name, {0, 1}, {372, y}, {96, 28});
         UiPicture(o, "rounded", color).raycastTarget = false;
         UiLabel(UiStretched(o, "Text"), text, 20).raycastTarget = false;
         return o;
@@ -113,10 +113,10 @@ void Warnings(GameObject& hud) {
         n.thrstyNotice = thirsty;
     });
     // The needs that kill pulse as they run low, with a warning as they cross the marks.
-    warnings.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
+    AudioSource& alarmSound = warnings.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
     warnings.Add<NeedAlarm>([&](NeedAlarm& alarm) {
         for (const char* tag : {"hp", "hug", "thr"}) alarm.bars.push_back(hud.FindInDescendants(tag)->Get<Image>());
-        alarm.source = warnings.Get<AudioSource>();
+        alarm.source = alarmSound;
         alarm.warning = HudSoundClips().warning;
     });
 }

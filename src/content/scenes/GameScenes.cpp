@@ -85,7 +85,7 @@ void BuildLevelMode(Scene& s) {
 
     // The goal under the level bar, narrow enough to leave the need tags beside their bars.
     GameObject& line = UiCanvas(s.GetWorld(), "ObjectiveCanvas", 9);
-    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -88}, {520, 40});
+    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -88}, {440, 40});
     UiLabel(notice, "", 30, TextAlign::MiddleCenter, Accent);
 
     // The result panel sits over everything, the HUD's own panels included.

@@ -1,6 +1,7 @@
 // The music loops: chords, bass, melody and percussion written out as notes and rendered.
 #include "content/sound/Music.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -42,16 +43,21 @@ constexpr Note Melody[] = {
     {28, 64, 2},
 };
 
-// A warm chord tone: two saws a few cents apart, darkened.
-void Pad(Signal& s, float at, float seconds, int midi) {
-    Oscillator low(Wave::Saw, s.SampleRate()), high(Wave::Saw, s.SampleRate(), 0.37f);
+// A warm chord: each note two saws a few cents apart, the whole darkened and swelled as one.
+void Pad(Signal& s, float at, float seconds, const int (&notes)[3]) {
+    struct Tone {
+        Oscillator low, high;
+        float hz;
+    };
+    std::array<Tone, 3> tones{{{Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[0])},
+                               {Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[1])},
+                               {Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[2])}}};
     Biquad dark(Pass::Low, 1100, 0.7f, s.SampleRate());
     const Adsr envelope{0.6f, 0.6f, 0.75f, 0.9f};
-    const float hz = Hz(midi);
     for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + envelope.End(seconds)); ++i) {
-        const float t = s.TimeAt(i) - at;
-        const float tone = low.Next(hz * 0.9977f) + high.Next(hz * 1.0023f);
-        s[i] += 0.08f * envelope.At(t, seconds) * dark.Process(tone);
+        float chord = 0;
+        for (Tone& tone : tones) chord += tone.low.Next(tone.hz * 0.9977f) + tone.high.Next(tone.hz * 1.0023f);
+        s[i] += 0.08f * envelope.At(s.TimeAt(i) - at, seconds) * dark.Process(chord);
     }
 }
 
@@ -60,11 +66,17 @@ void Pluck(Signal& s, float at, float seconds, int midi, float level, float ring
     Oscillator first(Wave::Sine, s.SampleRate()), second(Wave::Sine, s.SampleRate()), third(Wave::Sine, s.SampleRate());
     const float hz = Hz(midi);
     const Adsr hold{0.004f, 0.0f, 1.0f, 0.12f};
+    // The decays advance by a constant factor per sample: exp(-t / ring) without an exp each.
+    const float step = 1.0f / static_cast<float>(s.SampleRate());
+    const float fade1 = std::exp(-step / ring), fade2 = fade1 * fade1, fade3 = std::exp(-step / (0.3f * ring));
+    float decay1 = 1, decay2 = 1, decay3 = 1;
     for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + seconds + 0.12f); ++i) {
         const float t = s.TimeAt(i) - at;
-        const float tone = first.Next(hz) * std::exp(-t / ring) + 0.35f * second.Next(2 * hz) * std::exp(-t / (0.5f * ring)) +
-                           0.12f * third.Next(3 * hz) * std::exp(-t / (0.3f * ring));
+        const float tone = first.Next(hz) * decay1 + 0.35f * second.Next(2 * hz) * decay2 + 0.12f * third.Next(3 * hz) * decay3;
         s[i] += level * hold.At(t, seconds) * tone;
+        decay1 *= fade1;
+        decay2 *= fade2;
+        decay3 *= fade3;
     }
 }
 
@@ -135,7 +147,7 @@ void OutdoorMusic(Signal& out) {
     Signal s(out.SampleRate(), out.Size() + static_cast<std::size_t>(Tail * static_cast<float>(out.SampleRate())));
     for (int chord = 0; chord < 4; ++chord) {
         const float at = static_cast<float>(chord) * 2 * Bar;
-        for (int midi : Chords[chord]) Pad(s, at, 2 * Bar - 0.4f, midi);
+        Pad(s, at, 2 * Bar - 0.4f, Chords[chord]);
         for (int half = 0; half < 4; ++half) Pluck(s, at + static_cast<float>(half) * 2 * Beat, 1.6f * Beat, Roots[chord], 0.45f, 0.45f);
     }
     for (const Note& n : Melody) Pluck(s, n.beat * Beat, n.beats * Beat, n.midi, 0.3f, 0.6f);
