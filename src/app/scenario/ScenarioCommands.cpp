@@ -323,9 +323,10 @@ std::vector<CommandSpec> BaseCommands() {
     add({"expect", "url"}, "T", [](ScenarioRunner&, const Args& a) {
         const auto* urls = dynamic_cast<const RecordingUrlOpener*>(&Urls::Opener());
         if (!urls) return Expect(false, "no recording URL opener");
+        // An address opened that begins with the text: mails carry the device's own facts.
         const auto& opened = urls->Opened();
-        return Expect(std::find(opened.begin(), opened.end(), a[0]) != opened.end(),
-                      opened.empty() ? "none opened" : "last " + opened.back());
+        const bool found = std::any_of(opened.begin(), opened.end(), [&](const std::string& url) { return url.starts_with(a[0]); });
+        return Expect(found, opened.empty() ? "none opened" : "last " + opened.back());
     });
     add({"log", "clear"}, "", [](ScenarioRunner& r, const Args&) {
         r.Log().Clear();
