@@ -29,7 +29,7 @@ void ControlCircle(GameObject& parent, std::string name, const char* kitButton, 
 }
 
 GameObject& Badge(GameObject& hud, const char* name, const char* caption, Color color) {
-    GameObject& badge = UiElement(hud, name, {0, 1}, {110, -46}, {190, 56});
+    GameObject& badge = UiElement(hud, name, {0, 1}, {110, -110}, {190, 56});
     UiPicture(badge, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
     UiPicture(UiElement(badge, "Icon", {0, 0.5f}, {30, 0}, {40, 40}), "icon.paw", color).raycastTarget = false;
     UiLabel(UiElement(badge, "Name", {0.5f, 0.5f}, {22, 0}, {130, 44}), caption, 26, TextAlign::MiddleLeft);
