@@ -1,10 +1,12 @@
 // Registration of every scene and template.
 #include "content/Content.h"
 
+#include "content/flow/FlowScenes.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/town/TownContent.h"
 #include "content/ui/SpriteArt.h"
 #include "content/wildlife/WildlifeContent.h"
 
@@ -17,8 +19,10 @@ void RegisterContent() {
     RegisterPlayerContent();
     RegisterWildlifeContent();
     RegisterGameScenes();
+    RegisterFlowScenes();
+    RegisterTownContent();
 }
 
-std::string DefaultStartScene() { return "GameScene"; }
+std::string DefaultStartScene() { return "Boot"; }
 
 }  // namespace prowl

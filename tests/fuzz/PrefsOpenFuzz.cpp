@@ -11,14 +11,23 @@
 
 namespace {
 
-// One private folder per fuzzing process, emptied before every input.
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
+// One private folder per fuzzing process, emptied before every input and removed at exit.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "prowl-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+        path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::filesystem::path& Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/Preferences.h"
+#include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
 
 namespace {
@@ -59,19 +60,16 @@ bool WithinBudget(const ScenarioScript& script) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Debug::SetEnabled(false);
-    SceneManager::Register({"Small", BuildSmallScene, {}});
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScenarioParseResult parsed = ParseScenarioText("fuzz.scn", std::string(reinterpret_cast<const char*>(data), size));
     if (!parsed.script || !WithinBudget(*parsed.script)) return 0;
     auto host = std::make_unique<ScriptedHost>();
+    auto adverts = std::make_unique<ScriptedAdverts>();
     ScriptedHost& hostRef = *host;
+    ScriptedAdverts& advertsRef = *adverts;
     SessionParts parts;
     parts.host = std::move(host);
+    parts.adverts = std::move(adverts);
     parts.prepareInline = true;
     auto capture = std::make_shared<CaptureSink>();
     std::ostringstream report;
@@ -79,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         GameSession session(std::move(parts));
         Debug::SetEnabled(false);
+        SceneManager::Register({"Small", BuildSmallScene, {}});  // into the session's world
         if (session.Start("Small")) {
-            ScenarioRunner runner(session, hostRef, capture, report);
+            ScenarioRunner runner(session, hostRef, advertsRef, capture, report);
             runner.Play(*parsed.script);
         }
     }

@@ -25,6 +25,7 @@
 #include "game/player/FollowCamera.h"
 #include "game/player/HugThirsNotice.h"
 #include "game/player/Items.h"
+#include "game/player/KitClick.h"
 #include "game/player/Minimap.h"
 #include "game/player/Move.h"
 #include "game/player/NeedAlarm.h"
@@ -98,7 +99,7 @@ void Level(GameObject& hud) {
 void Warnings(GameObject& hud) {
     GameObject& warnings = UiStretched(hud, "NeedWarnings");
     auto warning = [&](const char* name, float y, const char* text, Color color) -> GameObject& {
-        GameObject& o = UiElement(warnings, name, {0, 1}, {382, y}, {104, 28});
+        GameObject& o = UiElement(warnings, name, {0, 1}, {372, y}, {96, 28});
         UiPicture(o, "rounded", color).raycastTarget = false;
         UiLabel(UiStretched(o, "Text"), text, 20).raycastTarget = false;
         return o;
@@ -112,10 +113,10 @@ void Warnings(GameObject& hud) {
         n.thrstyNotice = thirsty;
     });
     // The needs that kill pulse as they run low, with a warning as they cross the marks.
-    warnings.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
+    AudioSource& alarmSound = warnings.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
     warnings.Add<NeedAlarm>([&](NeedAlarm& alarm) {
         for (const char* tag : {"hp", "hug", "thr"}) alarm.bars.push_back(hud.FindInDescendants(tag)->Get<Image>());
-        alarm.source = warnings.Get<AudioSource>();
+        alarm.source = alarmSound;
         alarm.warning = HudSoundClips().warning;
     });
 }
@@ -131,7 +132,7 @@ void Controls(GameObject& hud) {
     ControlCircle(hud, "runButton", {-260, 80}, 100, "icon.run");
     ControlCircle(hud, "jumpButton", {-110, 260}, 100, "icon.jump");
     ControlCircle(hud, "creepButton", {-250, 215}, 90, "icon.creep");
-    IconButton(hud, "HowlBt", {1, 0}, {-380, 75}, 80, "icon.howl");
+    IconButton(hud, "HowlBt", {1, 0}, {-380, 75}, 80, "icon.howl").Add<KitClick>([](KitClick& k) { k.kitButton = "howlButton"; });
 
     GameObject& eat = UiElement(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
     UiPicture(eat, "circle", Accent);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "content/flow/DisclaimerPanels.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/TaskTemplates.h"
 #include "content/ui/UiKit.h"
@@ -84,7 +85,7 @@ void BuildLevelMode(Scene& s) {
 
     // The goal under the level bar, narrow enough to leave the need tags beside their bars.
     GameObject& line = UiCanvas(s.GetWorld(), "ObjectiveCanvas", 9);
-    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -88}, {520, 40});
+    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -88}, {440, 40});
     UiLabel(notice, "", 30, TextAlign::MiddleCenter, Accent);
 
     // The result panel sits over everything, the HUD's own panels included.
@@ -116,7 +117,7 @@ void BuildMenu(Scene& s) {
 
     World& w = s.GetWorld();
     UiCaptionButton(canvas, "PlayBt", {0, 140}, {360, 80}, "自由模式", Accent).Get<Button>()->AddListener([&w] {
-        w.Scenes().LoadScene("GameScene");
+        w.Scenes().LoadScene("Loading");
     });
     struct LevelButton {
         const char* value;
@@ -130,9 +131,10 @@ void BuildMenu(Scene& s) {
         std::string value = levels[i].value;
         UiCaptionButton(canvas, value, {x, y}, {240, 76}, levels[i].caption, Accent).Get<Button>()->AddListener([&w, value] {
             Prefs::SetString("LevelName", value);
-            w.Scenes().LoadScene("LevelMode");
+            w.Scenes().LoadScene("LoadLvMode");
         });
     }
+    BuildDisclaimer(s);
 }
 
 void PrepareWorld(LoadProgress& p) {

@@ -77,7 +77,7 @@ void LevelModeTarget::Update() {
 }
 
 void LevelModeTarget::AddGold(int var) {
-    Prefs::SetInt("GameCredits", Prefs::GetInt("GameCredits") + var);
+    Prefs::SetInt("GameCredits", SaturatedSum(Prefs::GetInt("GameCredits"), var));
     RequestVideo();
 }
 

@@ -114,11 +114,11 @@ bool Minimap::TakeView(View& view) {
     const GameObject* centre = player.Get();
     const RectTransform* rect = Object().Get<RectTransform>();
     if (!centre || !rect || range <= 0) return false;
+    // Up is where the view looks; a camera looking straight down leaves the animal's facing.
+    auto flat = [](Vec3 v) { return Vec3{v.x, 0, v.z}; };
     const GameObject* camera = FindWithTag(Camera::MainTag);
-    Vec3 forward = camera ? camera->Forward() : centre->Forward();
-    forward.y = 0;
-    if (forward.Length() < 1e-4f) forward = centre->Forward();
-    forward.y = 0;
+    Vec3 forward = flat(camera ? camera->Forward() : centre->Forward());
+    if (forward.Length() < 1e-4f) forward = flat(centre->Forward());
     if (forward.Length() < 1e-4f) return false;
     view.centre = centre->Position();
     view.forward = forward.Normalized();
