@@ -103,8 +103,9 @@ TEST(HouseAdverts, TheHostsOwnRewardedVideoPaysTheHostAndTellsTheGameNothing) {
     ads->Close();
     EXPECT_EQ(paid, 0) << "closed early";
     ads->ShowRewardedVideoFor([&] { ++paid; });
-    ads.Seconds(HouseAdverts::RewardedSeconds + HouseAdverts::RewardedThanksSeconds);
+    ads.Seconds(HouseAdverts::RewardedSeconds);
     EXPECT_EQ(paid, 1);
+    ads.Seconds(HouseAdverts::RewardedThanksSeconds);
     EXPECT_FALSE(ads->Current());
     EXPECT_TRUE(ads.events.empty());
 }
