@@ -1,6 +1,7 @@
 // Registration of every scene and template.
 #include "content/Content.h"
 
+#include "content/menu/MenuScene.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterPlayerContent();
     RegisterWildlifeContent();
     RegisterGameScenes();
+    RegisterMenuContent();
 }
 
 std::string DefaultStartScene() {

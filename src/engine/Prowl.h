@@ -21,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -85,8 +86,11 @@
 // ---- UI -----------------------------------------------------------------------------------------
 // image.SetFillAmount(x) image.FillAmount()  // clamped to 0..1
 // text.text = "LV.3"; slider.SetValue(v); rect.sizeDelta = {80, 80};
-// button.AddListener([]{...}) button.BindOperation(target, "Pause") button.interactable
+// button.AddListener([]{...}) button.BindOperation(target, "Pause") button.interactable button.Click()
 // UISystem::Current().Tap(point) HitTest(point) IsHittable(object) ScreenCenterOf(object)
+//
+// ---- render -------------------------------------------------------------------------------------
+// smr.SetSharedMaterial(look) smr.SharedMaterial()   // a model of parts worn in one look (a skin)
 //
 // ---- input ----------------------------------------------------------------------------------------
 // ControlKit::GetAxis("Vertical") GetButton("runButton") GetButtonDown("jumpButton") GetButtonUp("eatButton")

@@ -128,6 +128,22 @@ StepResult WriteField(ScenarioRunner& r, const Args& a) {
     return Done();
 }
 
+// Runs "Class.Operation" of an object's component, as SendMessage would, with the text given.
+StepResult CallOperation(ScenarioRunner& r, const Args& a) {
+    GameObject* o = r.Resolve(a[0]);
+    if (!o) return Failed("no active " + a[0]);
+    size_t dot = a[1].find('.');
+    if (dot == std::string::npos) return Failed("no Class.Operation in " + a[1]);
+    std::string className = a[1].substr(0, dot), operation = a[1].substr(dot + 1);
+    Component* c = o->GetByTypeName(className);
+    if (!c) return Failed("no " + className + " on " + o->Name());
+    const OperationInfo* op = c->Type().FindOperation(operation);
+    if (!op) return Failed(className + " has no operation " + operation);
+    if (!op->takesArgument && a.size() > 2) return Failed(a[1] + " takes no argument");
+    op->call(*c, a.size() > 2 ? a[2] : std::string());
+    return Done();
+}
+
 bool ParseDate(const Args& a, DateTime& out) {
     std::string text = a[0] + " " + (a.size() > 1 ? a[1] : "00:00:00");
     auto d = DateTime::Parse(text);
@@ -219,6 +235,7 @@ std::vector<CommandSpec> BaseCommands() {
         return Done();
     });
     add({"set"}, "S W T", WriteField);
+    add({"call"}, "S W T?", CallOperation);
     add({"expect", "scene"}, "W", [](ScenarioRunner& r, const Args& a) {
         const std::string& active = r.GetWorld().Scenes().ActiveSceneName();
         return Expect(active == a[0], active);

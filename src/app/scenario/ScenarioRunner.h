@@ -32,13 +32,16 @@ public:
     void SetFrameTime(float dt) { dt_ = dt; }
     /// One frame with the scenario's frame time, the clock advancing with it.
     void StepFrame();
-    /// SEL: a name, `tag:TAG` or a path `Parent/Child`; the first active match. With
-    /// `includeInactive`, an inactive object of that name or path is found too.
+    /// SEL: a name, `tag:TAG`, `type:Class` (an object carrying a behaviour of that class)
+    /// or a path `Parent/Child`; the first active match. With `includeInactive`, an inactive
+    /// object of that name or path is found too.
     GameObject* Resolve(const std::string& selector, bool includeInactive = false);
     /// The name of the host bridge's scene object, to which `host` calls go.
     std::string bridgeObject = "OrvaPay";
 
 private:
+    GameObject* FindWithBehaviour(std::string_view typeName) const;
+
     World& world_;
     ScriptedHost& host_;
     std::shared_ptr<CaptureSink> log_;

@@ -2,7 +2,6 @@
 #include "content/player/Predator.h"
 
 #include <array>
-#include <mutex>
 #include <string>
 
 #include "content/ModelObjects.h"
@@ -10,13 +9,12 @@
 #include "content/art/Skins.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
-#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/modes/ChangeSkin.h"
 #include "game/player/Move.h"
 #include "game/player/PlayerWalk.h"
 
@@ -88,19 +86,6 @@ std::shared_ptr<const AnimatorController> MakeController() {
     return c;
 }
 
-const ModelNode& SkinModel(size_t index) {
-    static std::array<std::once_flag, SkinCount> once;
-    static std::array<ModelNode, SkinCount> models;
-    std::call_once(once[index], [&] { models[index] = ApplySkin(Art().model, PredatorSkins()[index]); });
-    return models[index];
-}
-
-void Reskin(GameObject& part, const ModelNode& skin, const std::string& path) {
-    if (MeshRenderer* r = part.Get<MeshRenderer>())
-        if (const ModelNode* node = skin.Find(path); node && node->mesh) r->mesh = node->mesh;
-    for (GameObject* child : part.Children()) Reskin(*child, skin, path.empty() ? child->Name() : path + "/" + child->Name());
-}
-
 // The jaws in the model's space: the front of the head, a little below its middle.
 Vec3 MouthPosition() {
     Bounds all = FlattenModel(Art().model).ComputeBounds();
@@ -122,6 +107,26 @@ const PredatorSounds& PredatorSoundClips() {
 void PreparePredator() {
     PredatorController();
     PredatorSoundClips();
+    PredatorSkinMaterials();
+}
+
+const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials() {
+    static const std::array<SkinMaterialHandle, SkinCount> materials = [] {
+        std::array<SkinMaterialHandle, SkinCount> m;
+        const ModelNode& model = Art().model;
+        for (size_t i = 0; i < m.size(); ++i) {
+            std::string name = "s" + std::to_string(i + 1);
+            m[i] = static_cast<int>(i) == ModelSkin ? ModelLook(model, name) : ModelLook(ApplySkin(model, PredatorSkins()[i]), name);
+        }
+        return m;
+    }();
+    return materials;
+}
+
+void SpawnSkinnedPredatorModel(GameObject& model) {
+    SpawnModel(Art().model, model);
+    model.Add<SkinnedMeshRenderer>();
+    model.Add<ChangeSkin>([](ChangeSkin& c) { c.SetMaterials(PredatorSkinMaterials()); });
 }
 
 void BuildPredator(GameObject& root) {
@@ -152,7 +157,7 @@ void BuildPredator(GameObject& root) {
 
     GameObject& model = w.Spawn("Model", &root);
     model.SetLocalPosition({0, -ModelDrop, 0});
-    SpawnModel(Art().model, model);
+    SpawnSkinnedPredatorModel(model);
     model.Add<Animator>([](Animator& a) { a.controller = PredatorController(); });
 
     GameObject& mouth = w.Spawn("Mouth", &root);
@@ -161,15 +166,6 @@ void BuildPredator(GameObject& root) {
         s.radius = 0.35f;
         s.isTrigger = true;
     });
-}
-
-void SetPredatorSkin(GameObject& predator, int index) {
-    GameObject* model = predator.FindChild("Model");
-    if (!model || index < 0 || index >= SkinCount) {
-        Debug::Log("Predator: no skin " + std::to_string(index) + " for " + predator.Name());
-        return;
-    }
-    Reskin(*model, SkinModel(static_cast<size_t>(index)), "");
 }
 
 }  // namespace prowl

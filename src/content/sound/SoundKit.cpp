@@ -9,6 +9,7 @@
 
 #include "content/sound/Envelope.h"
 #include "content/sound/Filter.h"
+#include "content/sound/MenuMusic.h"
 #include "content/sound/Oscillator.h"
 #include "content/sound/Signal.h"
 #include "engine/Log.h"
@@ -292,6 +293,7 @@ constexpr Recipe Recipes[] = {
     {"drink", 0.9f, 0.7f, Drink},
     {"eat", 0.5f, 0.8f, Eat},
     {"ambient", 6.0f, 0.5f, Ambient, true},
+    {"menu_music", 12.8f, 0.5f, MenuMusic, true},
 };
 
 std::shared_ptr<const AudioClip> Make(const Recipe& r) {

@@ -7,8 +7,14 @@ void OrvaPay::Awake() {
     if (!Instance) Instance = this;
 }
 
+void OrvaPay::qorToJava_exit() {}
+
 void OrvaPay::qorToJava_msg(std::string_view code) { (void)code; }
 
-void OrvaPay::Bind(Binder& b) { b.Operation("qorToJava_msg", &OrvaPay::qorToJava_msg); }
+void OrvaPay::Bind(Binder& b) {
+    b.Field("isShowShop", &OrvaPay::isShowShop);
+    b.Operation("qorToJava_exit", &OrvaPay::qorToJava_exit);
+    b.Operation("qorToJava_msg", &OrvaPay::qorToJava_msg);
+}
 
 }  // namespace prowl

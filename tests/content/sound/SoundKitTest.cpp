@@ -1,5 +1,5 @@
 // SoundKit: every clip has its length, stays below full scale, is audible, is the same on
-// every build, and the ambient loop joins without a click.
+// every build, and the loops join without a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@ const ClipCase Requested[] = {
     {"footstep", 0.18f}, {"bite", 0.3f},     {"howl", 2.0f},      {"cry_deer", 0.5f},  {"cry_pig", 0.6f},
     {"cry_goat", 0.7f},  {"cry_bull", 1.3f}, {"cry_wolf", 0.8f},  {"cry_bear", 1.3f},  {"hit", 0.2f},
     {"explosion", 1.6f}, {"ui_click", 0.05f}, {"drink", 0.9f},    {"eat", 0.5f},       {"ambient", 6.0f},
+    {"menu_music", 12.8f},
 };
 
 constexpr int FullScale = 32767;
@@ -109,8 +110,10 @@ int Rough(std::vector<int> values) {
     return *at;
 }
 
-TEST(SoundKit, AmbientLoopJoinsSmoothly) {
-    auto clip = Kit().Get("ambient");
+class SoundKitLoop : public testing::TestWithParam<const char*> {};
+
+TEST_P(SoundKitLoop, JoinsSmoothly) {
+    auto clip = Kit().Get(GetParam());
     ASSERT_NE(clip, nullptr);
     std::vector<int> s = SamplesOf(*clip);
     // What a listener hears across the loop point: the last quarter second, then the first.
@@ -132,6 +135,7 @@ TEST(SoundKit, AmbientLoopJoinsSmoothly) {
     EXPECT_LE(seamStep, Rough(steps));
     EXPECT_LE(seamBend, Rough(bends));
 }
+INSTANTIATE_TEST_SUITE_P(Loops, SoundKitLoop, testing::Values("ambient", "menu_music"));
 
 }  // namespace
 }  // namespace prowl

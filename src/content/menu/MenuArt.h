@@ -1,0 +1,52 @@
+// The main menu's heavy art: skin and animal portraits, the title set's ground and plants, the music.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "content/art/Animals.h"
+#include "content/art/Props.h"
+#include "content/art/Skins.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Sprite.h"
+
+namespace prowl {
+
+/// The six levels in button order ("lv1" .. "lv6"): what each hunts, how it is named.
+struct MenuLevel {
+    AnimalKind kind;
+    const char* value;    ///< the level value stored under "LevelName"
+    const char* animal;   ///< the target's name as the list shows it
+};
+inline constexpr std::array<MenuLevel, 6> MenuLevels{{{AnimalKind::Pig, "kpig", "野猪"},
+                                                      {AnimalKind::Bear, "kbear", "棕熊"},
+                                                      {AnimalKind::Deer, "kdear", "鹿"},
+                                                      {AnimalKind::Bull, "kbull", "野牛"},
+                                                      {AnimalKind::Goat, "kgoat", "山羊"},
+                                                      {AnimalKind::Wolf, "kwolf", "狼"}}};
+
+struct MenuArt {
+    /// Skin N's portrait at index N − 1: the predator in that skin.
+    std::array<SpriteHandle, SkinCount> skinPortraits;
+    /// The target of each level, in button order.
+    std::array<SpriteHandle, 6> levelPortraits;
+    /// The title set: a small rolling meadow with its plants.
+    std::shared_ptr<const Mesh> ground;
+    struct Plant {
+        std::shared_ptr<const Mesh> mesh;
+        std::vector<PropPlacement> placements;
+        bool castShadows = true;
+    };
+    std::vector<Plant> plants;
+    std::shared_ptr<const AudioClip> music;
+};
+
+/// Made once per process, thread-safe (the menu's preparation may run off the main thread).
+const MenuArt& GetMenuArt();
+
+/// The ground height of the title set at (x, z).
+float MenuGroundHeight(float x, float z);
+
+}  // namespace prowl

@@ -1,0 +1,128 @@
+// "Menu": the list of the menu's objects, the joins to its behaviours, its stand-in loaders.
+#include "content/menu/MenuScene.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "content/menu/MenuArt.h"
+#include "content/menu/MenuParts.h"
+#include "content/player/Predator.h"
+#include "content/ui/UiKit.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/modes/Menu.h"
+#include "game/modes/MissionModeEntry.h"
+#include "game/modes/SkinKeys.h"
+#include "game/modes/SkinsManager.h"
+
+namespace prowl {
+namespace {
+
+void PrepareMenu(LoadProgress& p) {
+    PreparePredator();
+    p.Set(0.5f);
+    GetMenuArt();
+    p.Set(1);
+}
+
+// A loading screen yet to come: the scene only asks for the next one.
+void HandOver(const char* name, const char* next) {
+    if (SceneManager::IsRegistered(name)) return;
+    SceneManager::Register({name, [next](Scene& s) { s.GetWorld().Scenes().LoadScene(next); }, {}});
+}
+
+/// The built panels, searched by name (active or not: nothing is admitted yet).
+struct Panels {
+    std::vector<GameObject*> roots;
+
+    GameObject* Object(const std::string& name) const {
+        for (GameObject* root : roots)
+            if (GameObject* o = root->FindInDescendants(name)) return o;
+        Debug::Warn("Menu scene: no object " + name);
+        return nullptr;
+    }
+    template <typename T>
+    T* Get(const std::string& name) const {
+        GameObject* o = Object(name);
+        return o ? o->Get<T>() : nullptr;
+    }
+    /// Each button takes the operation of its own name on `target`.
+    void BindButtons(Component& target, std::initializer_list<const char*> operations) const {
+        for (const char* operation : operations)
+            if (Button* b = Get<Button>(operation)) b->BindOperation(target, operation);
+    }
+};
+
+void JoinMenu(Menu& m, const Panels& p) {
+    m.hpt = p.Get<Text>("hpt");
+    m.tht = p.Get<Text>("tht");
+    m.hugt = p.Get<Text>("hugt");
+    m.ept = p.Get<Text>("ept");
+    m.lviupMoney = p.Get<Text>("lviupMoney");
+    m.moneyShopGolds = p.Get<Text>("moneyShopGolds");
+    m.skinShopGolds = p.Get<Text>("skinShopGolds");
+    m.moneyShopUI = p.Object("moneyShopUI");
+    m.OpenMoneyShop = p.Get<Button>("OpenMoneyShop");
+    m.CloseMoneyShop = p.Get<Button>("CloseMoneyShop");
+    m.LvupGotoShop = p.Get<Button>("LvupGotoShop");
+    m.skinViewBg = p.Get<Image>("skinViewBg");
+    m.buyOk = Templates::Load(MenuBuyOkTemplate);
+    p.BindButtons(m, {"StartGame", "ExitGame", "OnShop", "CloseShop", "PropertyRise", "CloseLvUop", "UpHp", "UpThirsty",
+                      "UpHug", "UpEp", "SixYuan", "TenYuan", "TwentyYuan", "FuHuoBi"});
+}
+
+void JoinSkinShop(SkinsManager& skins, const Panels& p) {
+    for (int n = 1; n <= SkinKeys::Count; ++n) {
+        const std::string button = SkinKeys::ButtonName(n);
+        skins.ButtonField(n) = p.Object(button);
+        skins.MarkerField(n) = p.Object("u" + std::to_string(n));
+        if (Text* price = p.Get<Text>(button + "PriceLabel")) price->text = std::to_string(skins.Price(n));
+    }
+    skins.unusePic1 = GeneratedSprite("rounded");
+    skins.unusePic2 = GeneratedSprite("frame");
+    skins.skinShopShowMoney = p.Get<Text>("skinShopShowMoney");
+    skins.MsgPanel = p.Object("MsgPanel");
+    skins.CloseBtn = p.Object("CloseBtn");
+    skins.lackGoldsNotice = Templates::Load(MenuLackGoldsTemplate);
+    skins.lowCashTip = p.Object("lowCashTip");
+    if (Button* close = p.Get<Button>("CloseBtn")) close->BindOperation(skins, "CloseButton");
+}
+
+}  // namespace
+
+void BuildMenuScene(Scene& s) {
+    BuildMenuTitleSet(s);
+    World& w = s.GetWorld();
+    Panels panels{{&UiCanvas(w, "MenuCanvas", 0), &UiCanvas(w, "PanelCanvas", 5), &UiCanvas(w, "NoticeCanvas", 30)}};
+    BuildTitleScreen(*panels.roots[0]);
+    BuildModeChoice(*panels.roots[1]);
+    BuildUpgradePanel(*panels.roots[1]);
+    BuildSkinShop(*panels.roots[1]);
+    BuildMenuNotices(*panels.roots[2]);
+
+    if (MissionModeEntry* missions = panels.Get<MissionModeEntry>("MissionMode")) {
+        missions->comingSoon = panels.Object("comingSoon");
+        panels.BindButtons(*missions, {"MissionMode"});
+    }
+    // The menu looks its panels up by name when it is created, so it comes after them.
+    JoinSkinShop(s.Spawn("SkinsManager").Add<SkinsManager>(), panels);
+    JoinMenu(s.Spawn("Menu").Add<Menu>(), panels);
+}
+
+void RegisterMenuContent() {
+    RegisterMenuTemplates();
+    SceneManager::Register({"Menu", BuildMenuScene, PrepareMenu});
+    HandOver("Loading", "GameScene");
+    HandOver("LoadLvMode", "LevelMode");
+}
+
+}  // namespace prowl
