@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 prowl_install_missing
-prowl_build build -DCMAKE_BUILD_TYPE=Release -DPROWL_BENCHMARKS=OFF >/dev/null
-exec build/src/app/prowl "$@"
+# Its own build directory, so it and test.sh (build/) never reconfigure each other.
+prowl_build build-play --target prowl -- -DCMAKE_BUILD_TYPE=Release -DPROWL_BENCHMARKS=OFF >/dev/null
+exec build-play/src/app/prowl "$@"

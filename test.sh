@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once optimised, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits with the status of the test runs.
+# UndefinedBehaviorSanitizer, and the tests that run threads under ThreadSanitizer.
+# Exits with the status of the test runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -19,5 +20,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
     LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
 
-if [ $status -eq 0 ]; then echo "All tests passed (optimised and sanitized builds)."; fi
+# Only the thread tests and the libraries they link are built here (tests/CMakeLists.txt).
+prowl_build build-tsan --target thread_tests -- -DCMAKE_BUILD_TYPE=Debug -DPROWL_TSAN=ON -DPROWL_DESKTOP=OFF \
+    -DPROWL_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPROWL_WERROR=$werror
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    ctest --test-dir build-tsan --output-on-failure -j "$jobs" || status=1
+
+if [ $status -eq 0 ]; then echo "All tests passed (optimised, address- and thread-sanitized builds)."; fi
 exit $status

@@ -10,8 +10,7 @@
 #include <vector>
 
 #ifdef PROWL_HAS_DESKTOP
-#include "backends/sdl/GlContext.h"
-#include "backends/sdl/render/GlRenderer.h"
+#include "OffscreenRenderer.h"
 #endif
 #include "content/player/PlayerContent.h"
 #include "content/scenes/GameScenes.h"
@@ -124,23 +123,13 @@ BENCHMARK(BM_GameSceneFrame)->Arg(17)->Arg(100)->Arg(1000)->UseManualTime()->Uni
 /// The same scene drawn at 1280 × 720 into an offscreen framebuffer: the whole frame loop and
 /// the drawing, waited for to its end.
 void BM_GameSceneRendered(benchmark::State& state) {
-    std::string error;
-    static std::unique_ptr<GlContext> context = CreateOffscreenContext(1280, 720, error);
-    if (!context) {
-        state.SkipWithError(("no GL context: " + error).c_str());
-        return;
-    }
     Prefs::Install(std::make_unique<MemoryPreferences>());
     RegisterOnce();
     World world;
     world.Rng().Seed(7);
     world.Scenes().SetPrepareInline(true);
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, *context, RendererSettings{}, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    world.InstallService(std::move(renderer));
+    GlContext* context = InstallOffscreenRenderer(state, world);
+    if (!context) return;
     world.Scenes().SwitchNow("GameScene");
     world.RunFrames(120, Dt);
     context->Finish();

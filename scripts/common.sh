@@ -22,10 +22,16 @@ prowl_install_missing() {
     fi
 }
 
-# prowl_build DIR [CMAKE ARGS...]
+# prowl_build DIR [--target TARGET --] [CMAKE ARGS...]: configures DIR, then builds it
+# (only TARGET when given).
 prowl_build() {
     local dir=$1
     shift
+    local target=()
+    if [ "${1:-}" = "--target" ]; then
+        target=(--target "$2")
+        shift 3
+    fi
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(nproc)" "${target[@]}"
 }

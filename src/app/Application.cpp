@@ -1,4 +1,4 @@
-// The application: command line, preferences, then the headless or the windowed run.
+// The application: command line and preferences, then the front end that drives the session.
 #include "app/Application.h"
 
 #include <iostream>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRun.h"
 #include "content/Content.h"
 #include "engine/Log.h"
@@ -14,24 +15,20 @@
 #include "platform/SqlitePreferences.h"
 
 #if PROWL_HAS_DESKTOP
-#include "backends/sdl/DesktopRun.h"
+#include "app/desktop/DesktopRun.h"
 #endif
 
 namespace prowl {
 namespace {
 
-void InstallPreferences(const Options& o) {
-    if (o.freshPrefs) {
-        Prefs::Install(std::make_unique<MemoryPreferences>());
-        return;
-    }
+std::unique_ptr<PreferencesStore> OpenPreferences(const Options& o) {
+    if (o.freshPrefs) return std::make_unique<MemoryPreferences>();
     std::optional<std::string> path = o.prefsPath.empty() ? DefaultPreferencesPath() : std::optional(o.prefsPath);
     if (!path) {
         Debug::Warn("prefs: no data directory found; progress is kept for this run only");
-        Prefs::Install(std::make_unique<MemoryPreferences>());
-        return;
+        return std::make_unique<MemoryPreferences>();
     }
-    Prefs::Install(std::make_unique<SqlitePreferences>(*path));
+    return std::make_unique<SqlitePreferences>(*path);
 }
 
 }  // namespace
@@ -47,19 +44,19 @@ int RunApplication(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    InstallPreferences(o);
-    RegisterContent();
-    if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(o);
+    SessionParts parts;
+    parts.prefs = OpenPreferences(o);
+    parts.seed = o.seed;
+    if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(std::move(parts), o);
 #if PROWL_HAS_DESKTOP
     DesktopOptions desktop;
     desktop.width = o.width;
     desktop.height = o.height;
     desktop.fullscreen = o.fullscreen;
     desktop.startScene = o.scene.empty() ? DefaultStartScene() : o.scene;
-    desktop.seed = o.seed;
     desktop.screenshotPath = o.screenshot;
     desktop.screenshotFrame = o.frames.value_or(60);
-    return RunDesktop(desktop);
+    return RunDesktop(std::move(parts), desktop);
 #else
     std::cerr << "prowl: this build has no desktop window; run with --headless\n";
     return 2;

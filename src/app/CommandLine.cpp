@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "app/scenario/ScenarioCommands.h"
 #include "engine/FieldCodec.h"
 
 namespace prowl {
@@ -53,7 +54,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");
             o.frames = n;
         } else if (a == "--dt") {
-            if (!value(v) || !ParseNumber(v, o.dt) || !(o.dt > 0)) return fail("--dt needs a frame time in seconds");
+            if (!value(v) || !IsFrameTime(v) || !ParseNumber(v, o.dt))
+                return fail("--dt needs a frame time from 0.0001 to 1 seconds");
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number");
         } else if (a == "--scene") {

@@ -7,7 +7,6 @@
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/ShowcaseScene.h"
 #include "content/wildlife/WildlifeContent.h"
-#include "engine/SceneManager.h"
 
 namespace prowl {
 
@@ -20,10 +19,6 @@ void RegisterContent() {
     RegisterMenuContent();
 }
 
-std::string DefaultStartScene() {
-    for (const char* name : {"GameScene", "Showcase", "Sandbox"})
-        if (SceneManager::IsRegistered(name)) return name;
-    return "Sandbox";
-}
+std::string DefaultStartScene() { return "GameScene"; }
 
 }  // namespace prowl

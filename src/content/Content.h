@@ -5,7 +5,8 @@
 
 namespace prowl {
 
-/// Registers every scene and template; safe to call more than once.
+/// Registers every scene and template into the current world's registries; safe to call
+/// more than once.
 void RegisterContent();
 /// The scene a plain start opens.
 std::string DefaultStartScene();

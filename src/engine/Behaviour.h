@@ -28,6 +28,22 @@ enum HookBits : uint32_t {
     HookPointerUp = 1u << 9,
 };
 
+/// The hook one bit names, for failure reports of event dispatches.
+constexpr Hook HookOfBit(uint32_t bit) {
+    switch (bit) {
+        case HookStart: return Hook::Start;
+        case HookUpdate: return Hook::Update;
+        case HookFixedUpdate: return Hook::FixedUpdate;
+        case HookLateUpdate: return Hook::LateUpdate;
+        case HookTriggerEnter: return Hook::OnTriggerEnter;
+        case HookTriggerStay: return Hook::OnTriggerStay;
+        case HookTriggerExit: return Hook::OnTriggerExit;
+        case HookCollisionEnter: return Hook::OnCollisionEnter;
+        case HookPointerDown: return Hook::OnPointerDown;
+        default: return Hook::OnPointerUp;
+    }
+}
+
 /// A component with hooks. One frame runs, in this order:
 ///  1. platform events: this frame's input state; queued host calls delivered by object name;
 ///  2. Start of every behaviour that is active, enabled and not yet started;
@@ -41,6 +57,8 @@ enum HookBits : uint32_t {
 ///  9. end of frame: end-of-frame routines, pending destructions (OnDisable then OnDestroy,
 ///     children with their parents), then a requested scene switch.
 /// Every hook is called by the runtime only, on the main thread; each default does nothing.
+/// An exception out of a hook is caught where it was dispatched and logged once with the
+/// object's and the class's names; the frame goes on.
 /// Passes walk a snapshot: a behaviour created during a pass is first called in the next
 /// one, after its Start.
 class Behaviour : public Component {

@@ -5,6 +5,7 @@
 
 #include "engine/ComponentPool.h"
 #include "engine/Handle.h"
+#include "engine/HookGuard.h"
 #include "engine/TypeInfo.h"
 
 namespace prowl {
@@ -50,6 +51,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class Behaviour;
+    friend void ReportHookFailure(Component&, Hook, std::exception_ptr) noexcept;
     struct State {
         GameObject* object = nullptr;
         uint32_t hooks = 0;      // which per-frame and event hooks the class overrides
@@ -58,6 +60,7 @@ private:
         bool started = false;    // Start has run (behaviours)
         bool startQueued = false;
         bool destroying = false;
+        uint16_t failedHooks = 0;  // hooks whose failure was reported already, by Hook
         int32_t listSlot[3] = {-1, -1, -1};  // places in the Update, FixedUpdate, LateUpdate lists
     };
     State state_;

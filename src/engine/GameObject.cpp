@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Assert.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace prowl {
@@ -26,6 +28,16 @@ void GameObject::SetTag(std::string tag) {
     if (tag == data_.tag) return;
     std::string old = std::exchange(data_.tag, std::move(tag));
     data_.world->Renamed(*this, data_.name, old);
+}
+
+void GameObject::SetLayer(int layer, bool withChildren) {
+    if (layer < 0 || layer > 31) {
+        Debug::Warn("GameObject: " + data_.name + " cannot take the layer " + std::to_string(layer) + " (0..31)");
+        return;
+    }
+    data_.layer = static_cast<uint8_t>(layer);
+    if (withChildren)
+        for (GameObject* child : data_.children) child->SetLayer(layer, true);
 }
 
 void GameObject::SetActive(bool on) {
@@ -53,7 +65,10 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
-    if (parent == data_.parent || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+    if (parent == data_.parent) return;
+    if (!PROWL_ASSERT(parent != this && !(parent && parent->IsDescendantOf(*this)),
+                      "SetParent: " + data_.name + " cannot go under itself or one of its descendants"))
+        return;
     Vec3 worldPos = Position();
     Quat worldRot = Rotation();
     Vec3 worldScale = LossyScale();

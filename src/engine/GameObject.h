@@ -33,6 +33,10 @@ public:
     const std::string& Tag() const { return data_.tag; }
     void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return data_.tag == tag; }
+    /// Render layer, 0..31 (see render/Layers.h); a new child takes its parent's layer.
+    int Layer() const { return data_.layer; }
+    /// Values outside 0..31 are logged and ignored; `withChildren` sets every descendant too.
+    void SetLayer(int layer, bool withChildren = false);
     /// Creation order, unique within the process; lookups list matches in this order.
     uint64_t Serial() const { return data_.serial; }
     World& GetWorld() const { return *data_.world; }
@@ -174,6 +178,7 @@ private:
         Quat localRotation{};
         Vec3 localScale{1, 1, 1};
         uint32_t placementVersion = 0;
+        uint8_t layer = 0;
         size_t worldSlot = 0;            // index in the world's object list
     };
     Data data_;

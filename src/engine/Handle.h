@@ -1,13 +1,16 @@
 // Weak handles: Ref<T> reads empty once the object it names has been destroyed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace prowl {
 
-/// Base of everything a Ref can name (scene objects and components). Each instance owns a
-/// slot in a process-wide table; destruction bumps the slot's generation so old handles miss.
+/// Base of everything a Ref can name (scene objects and components). Each instance takes a
+/// slot in the handle table and an id never given out before in this process; a slot holds
+/// its occupant's id, so a handle to a destroyed object misses even once the slot is reused,
+/// and the table can be emptied between sessions without old handles naming new objects.
 class Handled {
 public:
     Handled();
@@ -16,19 +19,22 @@ public:
     Handled& operator=(const Handled&) = delete;
 
     uint32_t HandleSlot() const { return slot_; }
-    uint32_t HandleGeneration() const { return generation_; }
+    uint32_t HandleGeneration() const { return id_; }
     /// Asked on every use of a Ref, so it is inline and reads a plain table.
-    static bool IsAlive(uint32_t slot, uint32_t generation) {
-        return slot < generations_.size() && generations_[slot] == generation;
-    }
+    static bool IsAlive(uint32_t slot, uint32_t id) { return slot < occupants_.size() && occupants_[slot] == id; }
+    /// Objects and components alive now.
+    static size_t LiveCount() { return occupants_.size() - freeSlots_.size(); }
+    /// Empties the table when nothing is alive (the end of a session); false otherwise.
+    static bool ReleaseTable();
 
 private:
-    // Generation of each slot; starts at 1 so a default handle (generation 0) never matches.
-    // Constant-initialised, so it is ready before any object exists.
-    static inline std::vector<uint32_t> generations_;
+    // Id of each slot's occupant, 0 for a free slot. Constant-initialised, so it is ready
+    // before any object exists.
+    static inline std::vector<uint32_t> occupants_;
     static inline std::vector<uint32_t> freeSlots_;
+    static inline uint32_t lastId_ = 0;
     uint32_t slot_;
-    uint32_t generation_;
+    uint32_t id_;
 };
 
 /// A weak handle to a scene object or component. It never dangles: after the target is
@@ -60,7 +66,7 @@ public:
 private:
     T* ptr_ = nullptr;
     uint32_t slot_ = 0;
-    uint32_t generation_ = 0;
+    uint32_t generation_ = 0;  // the target's id; 0 names nothing
 };
 
 }  // namespace prowl

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/SceneAssets.h"
 #include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -21,11 +22,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -66,12 +70,16 @@
 // Routine Blink() { co_await WaitSeconds(0.5); co_await NextFrame(); co_await EndOfFrame();
 //                   co_await NextPhysicsStep(); co_await WaitFor(asyncOperation); }
 // StartRoutine(Blink()) StopAllRoutines()   // routines end with their object
+// co_await WaitUnscaledSeconds(2)           // real time, runs on while paused: menus and dialogs only
+// anim.unscaledTime = true                  // an animator that plays while paused (a dialog's pop-in)
 //
 // ---- scenes -----------------------------------------------------------------------------------
 // World::Current().Scenes().LoadScene("Menu")           // switches at the end of the frame
 // auto op = World::Current().Scenes().LoadSceneAsync("Menu"); op->SetAllowSceneActivation(false);
 // op->Progress() op->IsDone()                            // progress holds at 0.9 while held back
 // World::Current().Scenes().ActiveSceneName()
+// SceneAssets::Current().GetOrMake<LandscapeArt>([] { return LandscapeArt(settings); })   // heavy art kept with its scene
+// SceneAssets::Current().Upload(mesh)       // uploaded to the GPU while the loading screen shows
 //
 // ---- physics (reports come after each 0.02 s step, to the behaviours of both objects) ----------
 // collider.isTrigger = true; collider.SetEnabled(false)   // switchable at run time; disabling reports exit
@@ -88,8 +96,15 @@
 // text.text = "LV.3"; slider.SetValue(v); rect.sizeDelta = {80, 80};
 // button.AddListener([]{...}) button.BindOperation(target, "Pause") button.interactable button.Click()
 // UISystem::Current().Tap(point) HitTest(point) IsHittable(object) ScreenCenterOf(object)
+// window.Add<RectMask>()                    // its children show and take taps only inside its rectangle
+// strip.Add<DragStrip>()                    // a held pointer slides the strip (inside a masked window: a scroll list)
 //
-// ---- render -------------------------------------------------------------------------------------
+// ---- rendering: a camera drawing into a picture, layers, skins -----------------------------------
+// auto view = Sprite::RenderTarget("skinPreview", 512, 512)   // a picture a camera draws into
+// cam.targetTexture = view; cam.cullingMask = Layers::Only(Layers::FirstPreview)   // draws only that layer
+// rawImage.texture = view                   // a UI image shows what the camera sees
+// model.SetLayer(Layers::FirstPreview, true) o.Layer()   // with its parts; new children take their parent's layer
+// mainCam.cullingMask = Layers::AllBut(Layers::Previews)  // the world's camera leaves preview models out
 // smr.SetSharedMaterial(look) smr.SharedMaterial()   // a model of parts worn in one look (a skin)
 //
 // ---- input ----------------------------------------------------------------------------------------
@@ -114,3 +129,5 @@
 // ---- preferences (platform/Preferences.h) --------------------------------------------------------
 // Prefs::GetInt("GameCredits") Prefs::SetInt(k, v) Prefs::GetString(k) Prefs::SetString(k, v)
 // Prefs::HasKey(k) Prefs::DeleteKey(k)       // missing integers read 0, missing texts read ""
+// Prefs::Write({{"GameCredits", g}, {"PlayerLevel", 0}, {"SignNum", Prefs::Deleted}})   // one step, one commit
+// SaturatedSum(gold, pay)                    // sums of stored integers stop at the 32-bit limits

@@ -4,6 +4,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 namespace prowl {
@@ -15,7 +16,7 @@ public:
     virtual bool IsDone() const = 0;
 };
 
-enum class RoutineWait : uint8_t { None, Seconds, NextFrame, EndOfFrame, PhysicsStep, Operation };
+enum class RoutineWait : uint8_t { None, Seconds, UnscaledSeconds, NextFrame, EndOfFrame, PhysicsStep, Operation };
 
 /// The return type of a routine: `Routine Blink() { co_await WaitSeconds(0.5f); ... }`.
 /// Start it with Behaviour::StartRoutine(Blink()).
@@ -23,16 +24,17 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
-        double due = 0;              // game time for Seconds
+        double due = 0;              // game time for Seconds, real time for UnscaledSeconds
         uint64_t frame = 0;          // frame count when it suspended, for NextFrame
         uint64_t suspendedPass = 0;  // so a wait never resumes in the pass that set it
         std::shared_ptr<PendingOperation> operation;
+        std::exception_ptr error;    // what ended it, reported by the world with its owner's names
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception();
+        void unhandled_exception() { error = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -67,6 +69,9 @@ struct RoutineAwait {
 
 /// Waits `seconds` of game time (held while paused).
 inline RoutineAwait<RoutineWait::Seconds> WaitSeconds(double seconds) { return {seconds, nullptr}; }
+/// Waits `seconds` of real time, running on while the game is paused (time scale 0): for
+/// menus and dialogs only; the game's own timers wait game time.
+inline RoutineAwait<RoutineWait::UnscaledSeconds> WaitUnscaledSeconds(double seconds) { return {seconds, nullptr}; }
 /// Waits until step 6 of the next frame (also while paused).
 inline RoutineAwait<RoutineWait::NextFrame> NextFrame() { return {}; }
 /// Waits until the end of this frame (step 9).

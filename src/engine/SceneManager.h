@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "engine/SceneAssets.h"
 
 namespace prowl {
 
@@ -33,7 +34,8 @@ struct SceneDefinition {
     /// Runs on the main thread when the scene becomes active: spawns its objects.
     std::function<void(Scene&)> build;
     /// Optional heavy preparation (meshes, textures, sounds), run on a worker thread by an
-    /// asynchronous load and inline by an immediate one. Must touch no scene object.
+    /// asynchronous load and inline by an immediate one. Must touch no scene object. What
+    /// it makes goes into SceneAssets::Current(), the new scene's assets.
     std::function<void(LoadProgress&)> prepare;
 };
 
@@ -56,7 +58,9 @@ private:
     bool done_ = false;
     bool hasPrepare_ = false;
     std::atomic<bool> prepared_{false};
+    bool preloaded_ = false;  // every service has taken the assets in (see WorldService::Preload)
     LoadProgress progress_;
+    std::shared_ptr<SceneAssets> assets_;
     std::thread worker_;
 };
 
@@ -65,7 +69,8 @@ public:
     explicit SceneManager(World& world) : world_(world) {}
     ~SceneManager();
 
-    /// Registers (or replaces) a scene definition by name.
+    /// Registers (or replaces) a scene definition by name, in the current world's registry:
+    /// each world (each session, each test) has its own, filled when it starts.
     static void Register(SceneDefinition def);
     static bool IsRegistered(std::string_view name);
     static std::vector<std::string> RegisteredNames();
@@ -74,6 +79,8 @@ public:
     bool LoadScene(std::string_view name);
     /// Starts an asynchronous load; nullptr (with an error line) for unknown names.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    /// The active scene's assets (an empty set before the first switch).
+    SceneAssets& Assets() { return *assets_; }
     /// Name of the active scene ("" before the first switch).
     const std::string& ActiveSceneName() const { return active_; }
     /// Run preparation inline even for asynchronous loads (deterministic headless runs).
@@ -86,12 +93,17 @@ public:
 
 private:
     const SceneDefinition* Definition(std::string_view name) const;
-    void Activate(const SceneDefinition& def);
+    std::shared_ptr<SceneAssets> Prepare(const SceneDefinition& def, LoadProgress& progress);
+    void Activate(const SceneDefinition& def, std::shared_ptr<SceneAssets> assets);
+    /// Hands the prepared assets of held-back loads to the services, a share each frame.
+    void Preload();
 
     World& world_;
+    std::map<std::string, SceneDefinition, std::less<>> definitions_;
     std::string active_;
     std::string requested_;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;
+    std::shared_ptr<SceneAssets> assets_ = std::make_shared<SceneAssets>();
     bool prepareInline_ = false;
 };
 

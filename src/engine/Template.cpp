@@ -1,32 +1,42 @@
 // The template registry.
 #include "engine/Template.h"
 
+#include "engine/Assert.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace prowl {
 namespace {
-std::map<std::string, std::unique_ptr<Template>, std::less<>>& Registry() {
-    static std::map<std::string, std::unique_ptr<Template>, std::less<>> r;
-    return r;
+TemplateRegistry* Registry() {
+    World* world = World::CurrentOrNull();
+    return world ? &world->TemplateTable() : nullptr;
 }
 }  // namespace
 
 void Templates::Register(Template t) {
+    TemplateRegistry* r = Registry();
+    if (!PROWL_ASSERT(r, "Templates: template " + t.name + " registered while no world exists")) return;
     std::string key = t.name;
-    Registry()[key] = std::make_unique<Template>(std::move(t));
+    (*r)[key] = std::make_unique<Template>(std::move(t));
 }
 
 const Template* Templates::Load(std::string_view name) {
-    auto& r = Registry();
-    auto it = r.find(name);
-    if (it == r.end()) {
+    TemplateRegistry* r = Registry();
+    auto it = r ? r->find(name) : TemplateRegistry::iterator{};
+    if (!r || it == r->end()) {
         Debug::Error("Templates: no template named " + std::string(name));
         return nullptr;
     }
     return it->second.get();
 }
 
-bool Templates::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
-void Templates::Clear() { Registry().clear(); }
+bool Templates::Has(std::string_view name) {
+    TemplateRegistry* r = Registry();
+    return r && r->find(name) != r->end();
+}
+
+void Templates::Clear() {
+    if (TemplateRegistry* r = Registry()) r->clear();
+}
 
 }  // namespace prowl

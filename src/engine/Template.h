@@ -19,7 +19,11 @@ struct Template {
     std::function<void(GameObject& root)> build;
 };
 
-/// Templates by name, filled by the content layer at start-up.
+/// The templates of one world, by name.
+using TemplateRegistry = std::map<std::string, std::unique_ptr<Template>, std::less<>>;
+
+/// Templates by name, in the current world's registry: each world (each session, each test)
+/// has its own, filled by the content layer when it starts.
 class Templates {
 public:
     static void Register(Template t);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/Log.h"
+
 namespace prowl {
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
@@ -25,6 +27,11 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (t == &other) return true;
     return false;
+}
+
+void ReportBadArgument(std::string_view typeName, std::string_view operation, std::string_view text) {
+    Debug::Error("World: " + std::string(typeName) + "." + std::string(operation) + " was not called: the argument \"" +
+                 std::string(text) + "\" does not parse");
 }
 
 std::string FormatFloat(double v) {

@@ -37,6 +37,10 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
 };
 
+/// Logs an operation argument that does not parse to the operation's parameter type; the
+/// operation is then not called.
+void ReportBadArgument(std::string_view typeName, std::string_view operation, std::string_view text);
+
 /// Handed to a class's static Bind: lists its fields and named operations.
 class Binder {
 public:
@@ -83,11 +87,12 @@ public:
     template <typename C, typename A>
     void Operation(std::string_view name, void (C::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        info_.operations.push_back({std::string(name), true, [fn](Component& c, std::string_view text) {
+        info_.operations.push_back({std::string(name), true, [fn, opName = std::string(name)](Component& c, std::string_view text) {
                                         Arg value{};
                                         if constexpr (std::is_same_v<Arg, std::string_view>) {
                                             value = text;
                                         } else if (!FieldCodec<Arg>::Read(text, value)) {
+                                            ReportBadArgument(C::TypeName, opName, text);
                                             return;
                                         }
                                         (Cast<C>(c).*fn)(value);

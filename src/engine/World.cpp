@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -50,7 +51,10 @@ struct World::ObjectIndex {
     const std::vector<Component*> noComponents;
 };
 
-World::World() : scenes_(std::make_unique<SceneManager>(*this)), index_(std::make_unique<ObjectIndex>()) {
+World::World()
+    : scenes_(std::make_unique<SceneManager>(*this)),
+      templates_(std::make_unique<TemplateRegistry>()),
+      index_(std::make_unique<ObjectIndex>()) {
     if (g_current) {
         std::fputs("World: a second world was created while one exists\n", stderr);
         std::abort();
@@ -72,8 +76,11 @@ World::~World() {
     scheduled_.clear();
     scenes_.reset();
     services_.clear();
+    templates_.reset();
     g_current = nullptr;
     prowl::Time::state_ = nullptr;
+    // Nothing of this world is left, so the next one starts with an empty handle table.
+    Handled::ReleaseTable();
 }
 
 World& World::Current() {
@@ -95,6 +102,7 @@ GameObject& World::Spawn(std::string name, GameObject* parent) {
     objects_.push_back(std::move(obj));
     if (parent) {
         ref.data_.parent = parent;
+        ref.data_.layer = parent->data_.layer;
         parent->data_.children.push_back(&ref);
     }
     if (buildDepth_ > 0) pendingAdmit_.emplace_back(ref);
@@ -175,7 +183,7 @@ void World::Wake(Component& c) {
     if (s.destroying || !c.Object().ActiveInHierarchy()) return;
     if (!s.awoken) {
         s.awoken = true;
-        c.Awake();
+        RunHook(c, Hook::Awake, [&] { c.Awake(); });
     }
     if (c.IsEnabled() && !s.live && !s.destroying && c.Object().ActiveInHierarchy()) GoLive(c);
 }
@@ -183,7 +191,7 @@ void World::Wake(Component& c) {
 void World::GoLive(Component& c) {
     auto& s = c.state_;
     s.live = true;
-    c.OnEnable();
+    RunHook(c, Hook::OnEnable, [&] { c.OnEnable(); });
     if (!s.live) return;  // disabled itself in OnEnable
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
@@ -204,7 +212,7 @@ void World::GoDormant(Component& c) {
     if (!s.live) return;
     s.live = false;
     for (int i = 0; i < 3; ++i) lists_[i].Remove(s.listSlot[i]);
-    c.OnDisable();
+    RunHook(c, Hook::OnDisable, [&] { c.OnDisable(); });
 }
 
 void World::DispatchList::Add(Behaviour* b, int32_t& slot) {
@@ -313,7 +321,7 @@ void World::DestroyComponentNow(Component& c) {
     c.state_.destroying = true;
     GoDormant(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) StopRoutines(*b);
-    if (c.state_.awoken) c.OnDestroy();
+    if (c.state_.awoken) RunHook(c, Hook::OnDestroy, [&] { c.OnDestroy(); });
     UnindexComponent(c);
     auto& comps = owner.data_.components;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
@@ -346,7 +354,8 @@ void World::DestroyNow(GameObject& object) {
         auto& comps = o->data_.components;
         for (size_t i = 0; i < comps.size(); ++i) {
             comps[i]->state_.destroying = true;
-            if (comps[i]->state_.awoken) comps[i]->OnDestroy();
+            Component& c = *comps[i];
+            if (c.state_.awoken) RunHook(c, Hook::OnDestroy, [&] { c.OnDestroy(); });
         }
     }
     for (GameObject* o : subtree) Unindex(*o);
@@ -376,7 +385,6 @@ void World::UnloadSceneObjects() {
         if (GameObject* o = r.Get()) DestroyNow(*o);
     scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(), [](auto& s) { return !s.owner; }),
                      scheduled_.end());
-    queuedCalls_.clear();
 }
 
 std::vector<GameObject*> World::AllObjects() const {
@@ -420,6 +428,14 @@ const std::vector<Component*>& World::FindAllOfType(const TypeInfo& type) const 
 // --- calls by name ----------------------------------------------------------------------------
 
 int World::SendMessage(GameObject& target, std::string_view operation, std::optional<std::string_view> argument) {
+    return CallOperation(target, operation, argument, [](const OperationInfo& op, Component& c, std::string_view arg) {
+        op.call(c, arg);
+    });
+}
+
+template <typename Invoke>
+int World::CallOperation(GameObject& target, std::string_view operation, std::optional<std::string_view> argument,
+                         Invoke&& invoke) {
     int calls = 0;
     Ref<GameObject> keep(target);
     for (size_t i = 0; keep && i < target.data_.components.size(); ++i) {
@@ -427,19 +443,33 @@ int World::SendMessage(GameObject& target, std::string_view operation, std::opti
         if (c->state_.destroying) continue;
         const OperationInfo* op = c->Type().FindOperation(operation);
         if (!op) continue;
-        op->call(*c, argument.value_or(std::string_view{}));
+        invoke(*op, *c, argument.value_or(std::string_view{}));
         ++calls;
     }
     return calls;
 }
 
 void World::QueueCall(std::string objectName, std::string operation, std::optional<std::string> argument) {
+    std::lock_guard guard(inboxLock_);
     queuedCalls_.push_back({std::move(objectName), std::move(operation), std::move(argument)});
 }
 
 void World::DeliverQueuedCalls() {
-    if (queuedCalls_.empty()) return;
-    deliveringCalls_.swap(queuedCalls_);
+    {
+        std::lock_guard guard(inboxLock_);
+        if (queuedCalls_.empty()) return;
+        deliveringCalls_.swap(queuedCalls_);
+    }
+    // A failing call is logged and the rest are still delivered; a failure never reaches the
+    // host thread that posted it.
+    auto contained = [&](const OperationInfo& op, Component& c, std::string_view arg) {
+        try {
+            op.call(c, arg);
+        } catch (...) {
+            Debug::Error("World: the call " + op.name + " of " + std::string(c.Type().name) + " on " + c.Object().Name() +
+                         " failed: " + ExceptionText(std::current_exception()));
+        }
+    };
     for (auto& call : deliveringCalls_) {
         GameObject* target = Find(call.object);
         if (!target) {
@@ -448,7 +478,7 @@ void World::DeliverQueuedCalls() {
         }
         std::optional<std::string_view> arg;
         if (call.argument) arg = *call.argument;
-        if (SendMessage(*target, call.operation, arg) == 0)
+        if (CallOperation(*target, call.operation, arg, contained) == 0)
             Debug::Warn("World: " + call.object + " has no operation " + call.operation);
     }
     deliveringCalls_.clear();
@@ -499,7 +529,11 @@ void World::RunScheduled() {
     for (size_t i = 0; i < dueNow_.size(); ++i) {
         if (!dueNow_[i].owner || !dueNow_[i].fn) continue;
         auto fn = std::move(dueNow_[i].fn);
-        fn();
+        try {
+            fn();
+        } catch (...) {
+            ReportScheduledFailure(dueNow_[i].owner.Get(), dueNow_[i].label, std::current_exception());
+        }
     }
     dueNow_.clear();
 }
@@ -535,7 +569,12 @@ void World::Resume(RoutineEntry& e) {
     e.handle.promise().wait = RoutineWait::None;
     e.handle.resume();
     running_ = previous;
-    if (e.handle.done()) e.stop = true;
+    if (!e.handle.done()) return;
+    e.stop = true;
+    if (std::exception_ptr error = std::exchange(e.handle.promise().error, nullptr)) {
+        if (Behaviour* owner = e.owner.Get()) ReportHookFailure(*owner, Hook::Routine, error);
+        else Debug::Error("World: a routine of a gone behaviour failed: " + ExceptionText(error));
+    }
 }
 
 bool World::Due(const Routine::promise_type& p, RoutineWait kind, uint64_t pass) const {
@@ -543,6 +582,8 @@ bool World::Due(const Routine::promise_type& p, RoutineWait kind, uint64_t pass)
     switch (kind) {
         case RoutineWait::Seconds:
             return p.wait == RoutineWait::Seconds && p.due <= time_.time;
+        case RoutineWait::UnscaledSeconds:
+            return p.wait == RoutineWait::UnscaledSeconds && p.due <= time_.unscaledTime;
         case RoutineWait::NextFrame:
             return p.wait == RoutineWait::NextFrame && time_.frameCount > p.frame;
         case RoutineWait::Operation:
@@ -565,8 +606,8 @@ void World::RunRoutines(RoutineWait kind) {
         }
         const auto& p = e->handle.promise();
         bool due = kind == RoutineWait::None
-                       ? Due(p, RoutineWait::Seconds, pass) || Due(p, RoutineWait::NextFrame, pass) ||
-                             Due(p, RoutineWait::Operation, pass)
+                       ? Due(p, RoutineWait::Seconds, pass) || Due(p, RoutineWait::UnscaledSeconds, pass) ||
+                             Due(p, RoutineWait::NextFrame, pass) || Due(p, RoutineWait::Operation, pass)
                        : Due(p, kind, pass);
         if (due) Resume(*e);
     }
@@ -585,7 +626,7 @@ void World::CompactRoutines() {
 void SuspendRoutine(Routine::promise_type& p, RoutineWait wait, double seconds, std::shared_ptr<PendingOperation> op) {
     World& w = World::Current();
     p.wait = wait;
-    p.due = w.time_.time + seconds;
+    p.due = (wait == RoutineWait::UnscaledSeconds ? w.time_.unscaledTime : w.time_.time) + seconds;
     p.frame = w.time_.frameCount;
     p.suspendedPass = w.routinePass_;
     p.operation = std::move(op);
@@ -603,7 +644,7 @@ void World::RunStarts() {
         s.startQueued = false;
         if (!s.live || s.started || s.destroying) continue;
         s.started = true;
-        if (s.hooks & HookStart) b->Start();
+        if (s.hooks & HookStart) RunHook(*b, Hook::Start, [b] { b->Start(); });
         if (!s.live || s.destroying) continue;
         if (s.hooks & HookUpdate) lists_[0].Add(b, s.listSlot[0]);
         if (s.hooks & HookFixedUpdate) lists_[1].Add(b, s.listSlot[1]);
@@ -613,11 +654,11 @@ void World::RunStarts() {
 }
 
 template <typename Fn>
-void World::Dispatch(int listIndex, Fn&& fn) {
+void World::Dispatch(int listIndex, Hook hook, Fn&& fn) {
     auto& items = lists_[listIndex].items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = items[i]) fn(*b);
+        if (Behaviour* b = items[i]) RunHook(*b, hook, [&] { fn(*b); });
 }
 
 void World::RunPhysics() {
@@ -628,12 +669,26 @@ void World::RunPhysics() {
         time_.fixedAccumulator -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        Dispatch(1, [](Behaviour& b) { b.FixedUpdate(); });
-        for (size_t i = 0; i < services_.size(); ++i) services_[i]->PhysicsStep(*this, TimeState::FixedDeltaTime);
-        for (size_t i = 0; i < services_.size(); ++i) services_[i]->PhysicsReports(*this);
+        Dispatch(1, Hook::FixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
+        for (WorldService* service : Services()) service->PhysicsStep(*this, TimeState::FixedDeltaTime);
+        for (WorldService* service : Services()) service->PhysicsReports(*this);
         RunRoutines(RoutineWait::PhysicsStep);
         time_.inFixedStep = false;
     }
+}
+
+const std::vector<WorldService*>& World::Services() {
+    // A service made since the last call joins here, in its rank's place.
+    if (serviceOrderDirty_) OrderServices();
+    return serviceOrder_;
+}
+
+void World::OrderServices() {
+    serviceOrderDirty_ = false;
+    serviceOrder_.clear();
+    for (auto& service : services_) serviceOrder_.push_back(service.get());
+    std::stable_sort(serviceOrder_.begin(), serviceOrder_.end(),
+                     [](const WorldService* a, const WorldService* b) { return a->Rank() < b->Rank(); });
 }
 
 void World::Frame(float frameSeconds) {
@@ -644,22 +699,22 @@ void World::Frame(float frameSeconds) {
     time_.deltaTime = std::min(frameSeconds, TimeState::MaximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->BeginFrame(*this);  // 1
+    for (WorldService* service : Services()) service->BeginFrame(*this);  // 1
     DeliverQueuedCalls();
     RunStarts();                                                                    // 2
     RunPhysics();                                                                   // 3
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->RoutePointers(*this);  // 4
-    Dispatch(0, [](Behaviour& b) { b.Update(); });                                  // 5
+    for (WorldService* service : Services()) service->RoutePointers(*this);  // 4
+    Dispatch(0, Hook::Update, [](Behaviour& b) { b.Update(); });                           // 5
     RunScheduled();                                                                 // 6
     RunRoutines(RoutineWait::None);
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->Animate(*this, time_.deltaTime);  // 7
-    Dispatch(2, [](Behaviour& b) { b.LateUpdate(); });
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->Render(*this);      // 8
+    for (WorldService* service : Services()) service->Animate(*this, time_.deltaTime);  // 7
+    Dispatch(2, Hook::LateUpdate, [](Behaviour& b) { b.LateUpdate(); });
+    for (WorldService* service : Services()) service->Render(*this);      // 8
     RunRoutines(RoutineWait::EndOfFrame);                                           // 9
     DestroyPending();
     scenes_->ProcessSwitch();
     for (int i = 0; i < 3; ++i) lists_[i].Compact(i);
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
+    for (WorldService* service : Services()) service->EndFrame(*this);
 }
 
 void World::RunFrames(int count, float frameSeconds) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +16,11 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/WorldService.h"
 
 namespace prowl {
-
-struct Template;
 
 using ScheduleId = uint64_t;
 
@@ -78,7 +78,8 @@ public:
     int SendMessage(GameObject& target, std::string_view operation,
                     std::optional<std::string_view> argument = std::nullopt);
     /// Queues a call for the first active object of that name, delivered in step 1 of the
-    /// next frame (the host's calls arrive so).
+    /// next frame (the host's calls arrive so), in the order queued. Safe from any thread.
+    /// A call whose delivery throws is logged; the other calls are still delivered.
     void QueueCall(std::string objectName, std::string operation, std::optional<std::string> argument);
 
     // --- scheduled calls and routines -----------------------------------------------------
@@ -96,6 +97,8 @@ public:
     const TimeState& Time() const { return time_; }
     RandomSource& Rng() { return rng_; }
     SceneManager& Scenes() { return *scenes_; }
+    /// This world's templates (behaviours reach them through Templates::Load).
+    TemplateRegistry& TemplateTable() { return *templates_; }
 
     // --- services --------------------------------------------------------------------------
     template <typename T>
@@ -106,7 +109,7 @@ public:
         auto s = std::make_unique<T>(*this);
         T& made = *s;
         ServiceSlot(id) = s.get();
-        services_.push_back(std::move(s));
+        AddService(std::move(s));
         return made;
     }
     template <typename T>
@@ -119,7 +122,7 @@ public:
     T& InstallService(std::unique_ptr<T> s) {
         T& installed = *s;
         ServiceSlot(ServiceId<T>()) = s.get();
-        services_.push_back(std::move(s));
+        AddService(std::move(s));
         return installed;
     }
 
@@ -127,7 +130,8 @@ public:
     /// Runs one frame whose real duration was `frameSeconds`.
     void Frame(float frameSeconds);
     void RunFrames(int count, float frameSeconds = 1.0f / 60.0f);
-    /// Every per-frame dispatch of the given hook to the object's live behaviours.
+    /// Every dispatch of the given event hook to the object's live behaviours; an exception
+    /// out of one is logged and the others still get theirs.
     template <typename F>
     void ForEachLiveBehaviour(GameObject& object, uint32_t hookBit, F&& fn);
 
@@ -162,6 +166,12 @@ private:
         std::optional<std::string> argument;
     };
 
+    void AddService(std::unique_ptr<WorldService> s) {
+        services_.push_back(std::move(s));
+        serviceOrderDirty_ = true;
+    }
+    void OrderServices();
+    const std::vector<WorldService*>& Services();
     WorldService*& ServiceSlot(int id) {
         if (id >= static_cast<int>(servicesById_.size())) servicesById_.resize(id + 1, nullptr);
         return servicesById_[id];
@@ -186,10 +196,13 @@ private:
 
     // frame phases
     void DeliverQueuedCalls();
+    template <typename Invoke>
+    int CallOperation(GameObject& target, std::string_view operation, std::optional<std::string_view> argument,
+                      Invoke&& invoke);
     void RunStarts();
     void RunPhysics();
     template <typename Fn>
-    void Dispatch(int listIndex, Fn&& fn);
+    void Dispatch(int listIndex, Hook hook, Fn&& fn);
     void RunScheduled();
     void RunRoutines(RoutineWait kind);
     void Resume(RoutineEntry& e);
@@ -199,6 +212,7 @@ private:
     TimeState time_;
     RandomSource rng_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<TemplateRegistry> templates_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     uint64_t nextSerial_ = 1;
     std::unique_ptr<ObjectIndex> index_;
@@ -217,10 +231,13 @@ private:
     uint64_t routinePass_ = 1;
     Routine::Handle running_{};
     bool runningStopped_ = false;
+    std::mutex inboxLock_;  // guards queuedCalls_: the host posts from its own thread
     std::vector<QueuedCall> queuedCalls_;
     std::vector<QueuedCall> deliveringCalls_;
     std::vector<std::unique_ptr<WorldService>> services_;
     std::vector<WorldService*> servicesById_;
+    std::vector<WorldService*> serviceOrder_;  // by rank; what the frame calls
+    bool serviceOrderDirty_ = false;
 };
 
 template <typename F>
@@ -228,9 +245,8 @@ void World::ForEachLiveBehaviour(GameObject& object, uint32_t hookBit, F&& fn) {
     auto& comps = object.data_.components;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if ((c->state_.hooks & hookBit) && c->state_.live && !c->state_.destroying) {
-            fn(static_cast<Behaviour&>(*c));
-        }
+        if ((c->state_.hooks & hookBit) && c->state_.live && !c->state_.destroying)
+            RunHook(*c, HookOfBit(hookBit), [&] { fn(static_cast<Behaviour&>(*c)); });
     }
 }
 

@@ -36,6 +36,14 @@ void MemoryPreferences::DeleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
+void MemoryPreferences::Write(std::span<const PrefsWrite> changes) {
+    for (const PrefsWrite& change : changes) {
+        if (const auto* number = std::get_if<std::int32_t>(&change.value)) SetInt(change.key, *number);
+        else if (const auto* text = std::get_if<std::string_view>(&change.value)) SetString(change.key, *text);
+        else DeleteKey(change.key);
+    }
+}
+
 void MemoryPreferences::Put(std::string key, PreferenceValue value) {
     values_.insert_or_assign(std::move(key), std::move(value));
 }

@@ -23,6 +23,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
+    void Write(std::span<const PrefsWrite> changes) override;
 
     /// Puts a value of either kind, as a stored row is loaded.
     void Put(std::string key, PreferenceValue value);

@@ -1,21 +1,20 @@
-// SqlitePreferences: open with damage recovery, cache load, and write-through.
+// SqlitePreferences: open as owner or reader with damage recovery, cache load, grouped write-through, pending changes.
 #include "platform/SqlitePreferences.h"
 
 #include <sqlite3.h>
 
-#include <array>
-#include <cerrno>
-#include <cstdio>
+#include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <variant>
+#include <vector>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "platform/SaveFile.h"
 
 namespace prowl {
 namespace fs = std::filesystem;
@@ -74,55 +73,24 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
                         SQLITE_UTF8);
 }
 
-enum class MoveResult { Moved, Exists, Failed };
-
-// Renames without ever replacing an existing file.
-MoveResult MoveNoReplace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return MoveResult::Moved;
-    if (errno == EEXIST) return MoveResult::Exists;
-    if (errno != EINVAL && errno != ENOSYS) return MoveResult::Failed;
-    // The file system cannot refuse to replace: check first, accepting the narrow race.
-    std::error_code ec;
-    if (fs::exists(to, ec)) return MoveResult::Exists;
-    fs::rename(from, to, ec);
-    return ec ? MoveResult::Failed : MoveResult::Moved;
-}
-
-std::string FileStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
-
-constexpr std::array<const char*, 3> SideFiles = {"-wal", "-shm", "-journal"};
-
-// Renames the file and its journal files to a free "<path>.damaged-<stamp>[-n]".
-// Returns the new name, or nothing when no free name could be taken.
-std::optional<std::string> SetAside(const std::string& path) {
-    const std::string base = path + ".damaged-" + FileStamp();
-    for (int n = 1; n <= 100; ++n) {
-        std::string aside = n == 1 ? base : fmt::format("{}-{}", base, n);
-        std::error_code ec;
-        bool sidesFree = true;
-        for (const char* side : SideFiles) sidesFree = sidesFree && !fs::exists(aside + side, ec);
-        if (!sidesFree) continue;
-        MoveResult moved = MoveNoReplace(path, aside);
-        if (moved == MoveResult::Exists) continue;
-        if (moved == MoveResult::Failed) return std::nullopt;
-        // A journal left beside the new store would be replayed into it, so it goes along.
-        for (const char* side : SideFiles) {
-            if (fs::exists(path + side, ec) && MoveNoReplace(path + side, aside + side) != MoveResult::Moved) {
-                Debug::Warn(fmt::format("Preferences: could not move {}{} aside", path, side));
-                return std::nullopt;
-            }
-        }
-        return aside;
+// "file:" URI of a path for a read-only open; every byte but plain ones is escaped, so no
+// character of the path can add a query parameter.
+std::string ReadOnlyUri(const std::string& path, bool immutable) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        const bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+        uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
-    return std::nullopt;
+    // immutable: nobody can write the folder, so no journal needs to be read or made.
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+// The keys of changes, quoted, for log lines.
+template <typename Changes>
+std::string KeysOf(const Changes& changes) {
+    std::string keys;
+    for (const auto& change : changes) keys += fmt::format("{}\"{}\"", keys.empty() ? "" : ", ", change.first);
+    return keys;
 }
 
 }  // namespace
@@ -138,16 +106,26 @@ struct SqlitePreferences::Db {
         sqlite3_close_v2(handle);
     }
 
-    // Runs the put (value already bound) or the remove statement for `key`, committing it.
-    void Write(sqlite3_stmt* stmt, std::string_view key, const std::string& path, const char* action) {
-        BindText(stmt, 1, key);
+    // Runs one change: a put of an integer or text, or a remove. Returns the result code.
+    int Run(const PrefsWrite& change) {
+        sqlite3_stmt* stmt = std::holds_alternative<PrefsDeleted>(change.value) ? remove : put;
+        BindText(stmt, 1, change.key);
+        if (const auto* number = std::get_if<std::int32_t>(&change.value)) sqlite3_bind_int(stmt, 2, *number);
+        else if (const auto* text = std::get_if<std::string_view>(&change.value)) BindText(stmt, 2, *text);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (rc != SQLITE_DONE)
-            Debug::Warn(fmt::format(
-                "Preferences: could not {} \"{}\" in {} ({}); the change lasts only this run", action,
-                key, path, sqlite3_errmsg(handle)));
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // Commits the changes in one transaction; on failure none of them is kept in the file.
+    int Commit(std::span<const PrefsWrite> changes) {
+        int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) rc = Run(changes[i]);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(handle))
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
     }
 };
 
@@ -157,43 +135,109 @@ struct SqlitePreferences::OpenResult {
 };
 
 SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {
-    OpenResult result = Open();
+    if (path_ == ":memory:") {
+        OpenAsOwner();
+        return;
+    }
+    const PathKind kind = KindOfPath(path_);
+    if (kind == PathKind::Other) {
+        RunFromMemory("not a regular file");
+        return;
+    }
+    lock_ = std::make_unique<OwnerLock>(path_);
+    std::string reason;
+    switch (lock_->Claim()) {
+    case OwnerLock::Result::Owned: OpenAsOwner(); break;
+    case OwnerLock::Result::HeldByOther:
+        // Never set aside or written: the owner may be making the file this very moment.
+        if (kind == PathKind::Regular && !LoadReadOnly(false, reason))
+            Debug::Warn(fmt::format("Preferences: cannot read {} ({})", path_, reason));
+        RunReadOnly(SaveStatus::Problem::OtherGame, "another running copy of the game uses it");
+        break;
+    case OwnerLock::Result::CannotCreate:
+        if (kind == PathKind::Regular && LoadReadOnly(true, reason)) RunReadOnly(SaveStatus::Problem::ReadOnly, lock_->Reason());
+        else RunFromMemory(kind == PathKind::Missing ? lock_->Reason() : reason);
+        break;
+    }
+}
+
+SqlitePreferences::~SqlitePreferences() {
+    if (unsaved_.empty() || !db_ || CommitUnsaved()) return;
+    Debug::Error(fmt::format("Preferences: {} changes could not be saved to {} and are lost: {}", unsaved_.size(),
+                             path_, KeysOf(unsaved_)));
+}
+
+void SqlitePreferences::OpenAsOwner() {
+    OpenResult result = path_ == ":memory:" || HasSqliteHeader(path_)
+                            ? Open(Access::Owner)
+                            : OpenResult{OpenStatus::Damaged, "not an SQLite file"};
     if (result.status == OpenStatus::Damaged) {
         db_.reset();
-        std::error_code ec;
         std::optional<std::string> aside;
-        if (path_ != ":memory:" && fs::is_regular_file(path_, ec)) aside = SetAside(path_);
+        if (path_ != ":memory:" && KindOfPath(path_) == PathKind::Regular) aside = SetAside(path_);
         if (aside) {
             damagedCopy_ = *aside;
             Debug::Warn(fmt::format(
                 "Preferences: {} is damaged ({}); set aside as {}, starting a new empty store",
                 path_, result.reason, damagedCopy_));
-            result = Open();
+            result = Open(Access::Owner);
         } else {
             result.reason += ", and it could not be set aside";
         }
     }
-    if (result.status != OpenStatus::Ok) {
-        db_.reset();
-        cache_ = MemoryPreferences();
-        Debug::Warn(fmt::format(
-            "Preferences: cannot use {} ({}); running from memory, progress will not be kept",
-            path_, result.reason));
+    if (result.status == OpenStatus::Ok) return;
+    // A file that opens but cannot be written (its folder or itself read-only) is still read.
+    std::string reason;
+    if (result.status == OpenStatus::Unavailable && path_ != ":memory:" && KindOfPath(path_) == PathKind::Regular &&
+        LoadReadOnly(true, reason)) {
+        RunReadOnly(SaveStatus::Problem::ReadOnly, result.reason);
+        return;
     }
+    RunFromMemory(result.reason);
 }
 
-SqlitePreferences::~SqlitePreferences() = default;
+bool SqlitePreferences::LoadReadOnly(bool allowImmutable, std::string& reason) {
+    OpenResult result = Open(Access::ReadOnly);
+    if (result.status == OpenStatus::Unavailable && allowImmutable) result = Open(Access::Immutable);
+    // The cache keeps what was read; nothing is written through a reader.
+    db_.reset();
+    if (result.status == OpenStatus::Ok) return true;
+    cache_ = MemoryPreferences();
+    reason = result.reason;
+    return false;
+}
 
-SqlitePreferences::OpenResult SqlitePreferences::Open() {
+void SqlitePreferences::RunReadOnly(SaveStatus::Problem problem, const std::string& reason) {
+    problem_ = problem;
+    db_.reset();
+    Debug::Warn(fmt::format(
+        "Preferences: {} cannot be written ({}); showing its progress, changes of this run will not be kept", path_,
+        reason));
+}
+
+void SqlitePreferences::RunFromMemory(const std::string& reason) {
+    problem_ = SaveStatus::Problem::Unusable;
+    db_.reset();
+    cache_ = MemoryPreferences();
+    Debug::Warn(fmt::format("Preferences: cannot use {} ({}); running from memory, progress will not be kept", path_,
+                            reason));
+}
+
+SqlitePreferences::OpenResult SqlitePreferences::Open(Access access) {
     db_ = std::make_unique<Db>();
     cache_ = MemoryPreferences();
     sqlite3*& db = db_->handle;
-    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool owner = access == Access::Owner;
+    const std::string name = owner ? path_ : ReadOnlyUri(path_, access == Access::Immutable);
+    const int flags = owner ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     auto fail = [&](int code) {
         return OpenResult{Classify(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
     };
     if (rc != SQLITE_OK) return fail(rc);
-    // A second copy of the game may hold the file for a moment.
+    // SQLite quietly opens a file it may not write for reading only.
+    if (owner && sqlite3_db_readonly(db, "main") == 1) return {OpenStatus::Unavailable, "the file is read-only"};
+    // The owner's own commits never wait; a reader may meet a checkpoint for a moment.
     sqlite3_busy_timeout(db, 2000);
 
     std::string check;
@@ -218,11 +262,15 @@ SqlitePreferences::OpenResult SqlitePreferences::Open() {
             return {OpenStatus::Damaged, "not a preferences database"};
     }
 
-    if ((rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
-        (rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail(rc);
-    if (fresh && (rc = sqlite3_exec(db, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail(rc);
+    if (owner) {
+        if ((rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
+            (rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return fail(rc);
+        if (fresh && (rc = sqlite3_exec(db, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return fail(rc);
+    } else if (fresh) {
+        return {OpenStatus::Ok, {}};  // an empty file being made by its owner: nothing to read yet
+    }
 
     int skipped = 0;
     rc = Query(db, "SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
@@ -241,6 +289,7 @@ SqlitePreferences::OpenResult SqlitePreferences::Open() {
     if (skipped > 0)
         Debug::Warn(fmt::format("Preferences: {} has {} values of no known kind; they read as missing",
                                 path_, skipped));
+    if (!owner) return {OpenStatus::Ok, {}};
 
     const char* put = "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -252,22 +301,56 @@ SqlitePreferences::OpenResult SqlitePreferences::Open() {
 }
 
 void SqlitePreferences::SetInt(std::string_view key, std::int32_t value) {
-    cache_.SetInt(key, value);
-    if (!db_) return;
-    sqlite3_bind_int(db_->put, 2, value);
-    db_->Write(db_->put, key, path_, "save");
+    const PrefsWrite change{key, value};
+    Write({&change, 1});
 }
 
 void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
-    cache_.SetString(key, value);
-    if (!db_) return;
-    BindText(db_->put, 2, value);
-    db_->Write(db_->put, key, path_, "save");
+    const PrefsWrite change{key, value};
+    Write({&change, 1});
 }
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
-    cache_.DeleteKey(key);
-    if (db_) db_->Write(db_->remove, key, path_, "delete");
+    const PrefsWrite change{key, Prefs::Deleted};
+    Write({&change, 1});
+}
+
+void SqlitePreferences::Write(std::span<const PrefsWrite> changes) {
+    cache_.Write(changes);
+    if (!db_) return;
+    for (const PrefsWrite& change : changes) {
+        std::optional<PreferenceValue> value;
+        if (const auto* number = std::get_if<std::int32_t>(&change.value)) value = *number;
+        else if (const auto* text = std::get_if<std::string_view>(&change.value)) value = std::string(*text);
+        unsaved_.insert_or_assign(std::string(change.key), std::move(value));
+    }
+    CommitUnsaved();
+}
+
+void SqlitePreferences::RetryUnsaved() {
+    if (db_ && !unsaved_.empty()) CommitUnsaved();
+}
+
+bool SqlitePreferences::CommitUnsaved() {
+    // Earlier changes that failed go with this one, so the file only ever holds whole steps.
+    std::vector<PrefsWrite> changes;
+    changes.reserve(unsaved_.size());
+    for (const auto& [key, value] : unsaved_) {
+        if (!value) changes.push_back({key, Prefs::Deleted});
+        else if (const auto* number = std::get_if<std::int32_t>(&*value)) changes.push_back({key, *number});
+        else changes.push_back({key, std::get<std::string>(*value)});
+    }
+    if (db_->Commit(changes) == SQLITE_OK) {
+        if (failing_) Debug::Log(fmt::format("Preferences: the unsaved changes are now saved in {}", path_));
+        failing_ = false;
+        unsaved_.clear();
+        return true;
+    }
+    if (!failing_)
+        Debug::Warn(fmt::format("Preferences: could not save {} in {} ({}); keeping the changes and trying again",
+                                KeysOf(unsaved_), path_, sqlite3_errmsg(db_->handle)));
+    failing_ = true;
+    return false;
 }
 
 std::optional<std::string> DefaultPreferencesPath() {

@@ -17,6 +17,7 @@ namespace {
 struct Backend {
     const char* name;
     std::function<std::unique_ptr<PreferencesStore>(const test::ScratchDir&)> make;
+    bool persistent;
 };
 
 class PreferencesContract : public testing::TestWithParam<Backend> {
@@ -89,14 +90,32 @@ TEST_P(PreferencesContract, DeleteRemovesEitherKindAndIgnoresMissingKeys) {
     EXPECT_EQ(store().GetInt("GameCredits"), 9);
 }
 
+TEST_P(PreferencesContract, OnlyAFileIsThePlayersSave) { EXPECT_EQ(store().Persistent(), GetParam().persistent); }
+
+TEST_P(PreferencesContract, AGroupedWriteMakesEveryChangeInOrder) {
+    store().SetInt("SignNum", 6);
+    store().SetString("SignData", "2024-05-18 00:00:00");
+    const std::string skin = "true";
+    const PrefsWrite changes[] = {
+        {"GameCredits", 30}, {"hasBuySkin5", skin}, {"SignNum", Prefs::Deleted},
+        {"SignData", Prefs::Deleted}, {"NowSkin", "s5"}, {"GameCredits", 35},
+    };
+    store().Write(changes);
+    EXPECT_EQ(store().GetInt("GameCredits"), 35) << "a later change of the same key wins";
+    EXPECT_EQ(store().GetString("hasBuySkin5"), "true");
+    EXPECT_EQ(store().GetString("NowSkin"), "s5");
+    EXPECT_FALSE(store().HasKey("SignNum"));
+    EXPECT_FALSE(store().HasKey("SignData"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
     testing::Values(
-        Backend{"Memory", [](const test::ScratchDir&) { return std::make_unique<MemoryPreferences>(); }},
+        Backend{"Memory", [](const test::ScratchDir&) { return std::make_unique<MemoryPreferences>(); }, false},
         Backend{"SqliteInMemory",
-                [](const test::ScratchDir&) { return std::make_unique<SqlitePreferences>(":memory:"); }},
+                [](const test::ScratchDir&) { return std::make_unique<SqlitePreferences>(":memory:"); }, false},
         Backend{"SqliteFile",
-                [](const test::ScratchDir& dir) { return std::make_unique<SqlitePreferences>(dir / "p.sqlite3"); }}),
+                [](const test::ScratchDir& dir) { return std::make_unique<SqlitePreferences>(dir / "p.sqlite3"); }, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class PrefsFacade : public testing::Test {
@@ -117,11 +136,33 @@ TEST_F(PrefsFacade, ReachesTheInstalledStore) {
     EXPECT_FALSE(Prefs::HasKey("NowSkin"));
 }
 
+TEST_F(PrefsFacade, WritesAGroupInOneCall) {
+    Prefs::SetInt("PlayerLevel", 7);
+    Prefs::Write({{"GameCredits", 17}, {"PlayerLevel", 0}, {"PlayerExp", 0}, {"NowSkin", "s2"}});
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), 17);
+    EXPECT_EQ(Prefs::GetInt("PlayerLevel"), 0);
+    EXPECT_TRUE(Prefs::HasKey("PlayerExp"));
+    EXPECT_EQ(Prefs::GetString("NowSkin"), "s2");
+}
+
 TEST_F(PrefsFacade, InstallingNothingStartsAFreshMemoryStore) {
     Prefs::SetInt("GameCredits", 5);
     Prefs::Install(nullptr);
     EXPECT_NE(dynamic_cast<MemoryPreferences*>(&Prefs::Store()), nullptr);
     EXPECT_EQ(Prefs::GetInt("GameCredits"), 0);
+}
+
+TEST(SaturatedSum, HoldsSumsToTheIntegerRange) {
+    constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t min = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int64_t a, b, sum;
+    } cases[] = {
+        {100, 17, 117},  {max, 1, max},         {max - 5, 3, max - 2},    {max, max, max},
+        {min, -1, min},  {min, max, -1},         {5, -7, -2},              {0, INT64_MAX, max},
+        {max, INT64_MIN, min}, {INT64_MAX, INT64_MAX, max},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaturatedSum(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 }  // namespace

@@ -104,6 +104,25 @@ TEST_F(SqliteStore, AWriteSurvivesAKillRightAfterItReturns) {
     EXPECT_TRUE(store.DamagedCopy().empty());
 }
 
+TEST_F(SqliteStore, AGroupThatCannotBeCommittedLeavesTheFileAsItWas) {
+    { SqlitePreferences(path).Write(std::initializer_list<PrefsWrite>{{"GameCredits", 100}, {"PlayerLevel", 7}}); }
+    // The file refuses the last change of the group, as a full disk refuses a page.
+    RawSql(path, "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'PlayerExp' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                 "INSERT INTO prefs VALUES ('PlayerExp', 3);");
+    {
+        SqlitePreferences store(path);
+        store.Write(std::initializer_list<PrefsWrite>{{"GameCredits", 117}, {"PlayerLevel", 0}, {"PlayerExp", 0}});
+        EXPECT_EQ(store.GetInt("GameCredits"), 117) << "the game goes on with the new values";
+        EXPECT_TRUE(log->Contains("could not save")) << "the failure is told";
+    }
+    RawSql(path, "DROP TRIGGER refuse;");
+    SqlitePreferences store(path);
+    EXPECT_EQ(store.GetInt("GameCredits"), 100);
+    EXPECT_EQ(store.GetInt("PlayerLevel"), 7);
+    EXPECT_EQ(store.GetInt("PlayerExp"), 3);
+}
+
 std::string Garbage(std::size_t size) {
     std::string bytes(size, '\0');
     unsigned state = 12345;
@@ -148,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DamageCase{"Garbage", [](const std::string& p) { test::WriteFile(p, Garbage(4096)); }},
         DamageCase{"ShortText", [](const std::string& p) { test::WriteFile(p, "GameCredits=100\n"); }},
+        DamageCase{"OneByte", [](const std::string& p) { test::WriteFile(p, "x"); }},
         DamageCase{"HeaderThenGarbage",
                    [](const std::string& p) { test::WriteFile(p, std::string("SQLite format 3\0", 16) + Garbage(8176)); }},
         DamageCase{"ForeignDatabase",
@@ -209,6 +229,7 @@ TEST_P(UnusablePath, LogsAndRunsFromMemory) {
     EXPECT_TRUE(store.DamagedCopy().empty()) << "only a damaged file is set aside";
     EXPECT_TRUE(log->Contains("Preferences: cannot use " + target));
     EXPECT_EQ(fs::is_directory(target), wasDirectory) << "the path is left as it was";
+    for (const char* side : {"-wal", "-shm", "-journal", ".lock"}) EXPECT_FALSE(fs::exists(target + side)) << side;
 
     store.SetInt("GameCredits", 8);
     store.SetString("NowSkin", "s1");
@@ -224,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::create_directory(d / "prefs.sqlite3");
                          return d / "prefs.sqlite3";
                      }},
-        UnusableCase{"MissingParent", [](const test::ScratchDir& d) { return d / "no/such/dir/prefs.sqlite3"; }}),
+        UnusableCase{"MissingParent", [](const test::ScratchDir& d) { return d / "no/such/dir/prefs.sqlite3"; }},
+        UnusableCase{"DevNull", [](const test::ScratchDir&) { return std::string("/dev/null"); }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Sets or unsets one environment variable for the life of the object.

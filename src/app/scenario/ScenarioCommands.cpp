@@ -1,11 +1,14 @@
 // The scenario command table: argument kinds and what each command does.
 #include "app/scenario/ScenarioCommands.h"
 
+#include "app/GameSession.h"
+
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <sstream>
 
+#include "app/GameSession.h"
 #include "app/scenario/ObjectDump.h"
 #include "app/scenario/ScenarioInput.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -26,13 +29,15 @@ using Handler = std::function<StepResult(ScenarioRunner&, const Args&)>;
 
 struct CommandSpec {
     std::vector<std::string> keyword;
-    std::string pattern;  // argument kinds: S selector, W word, T text, N number, I integer, B bool; ? optional
+    // argument kinds: S selector, W word, T text, N finite number, I integer, B bool,
+    // F frame time, D duration in seconds; ? optional
+    std::string pattern;
     Handler play;
 };
 
 bool IsNumber(const std::string& s) {
     double d;
-    return ParseFloat(s, d);
+    return ParseFloat(s, d) && std::isfinite(d);
 }
 bool IsInteger(const std::string& s) {
     int v;
@@ -175,8 +180,7 @@ std::vector<CommandSpec> BaseCommands() {
         r.GetWorld().Rng().Seed(static_cast<uint64_t>(std::stoll(a[0])));
         return Done();
     });
-    add({"dt"}, "N", [](ScenarioRunner& r, const Args& a) {
-        if (!(Num(a[0]) > 0)) return Failed("frame time must be above 0");
+    add({"dt"}, "F", [](ScenarioRunner& r, const Args& a) {
         r.SetFrameTime(static_cast<float>(Num(a[0])));
         return Done();
     });
@@ -203,7 +207,7 @@ std::vector<CommandSpec> BaseCommands() {
         for (int i = 0, n = std::stoi(a[0]); i < n; ++i) r.StepFrame();
         return Done();
     });
-    add({"seconds"}, "N", [](ScenarioRunner& r, const Args& a) {
+    add({"seconds"}, "D", [](ScenarioRunner& r, const Args& a) {
         World& w = r.GetWorld();
         double until = w.Time().unscaledTime + Num(a[0]) - 1e-9;
         while (w.Time().unscaledTime < until) r.StepFrame();
@@ -212,7 +216,7 @@ std::vector<CommandSpec> BaseCommands() {
     add({"host"}, "W T?", [](ScenarioRunner& r, const Args& a) {
         std::optional<std::string> arg;
         if (a.size() > 1) arg = a[1];
-        r.GetWorld().QueueCall(r.bridgeObject, a[0], arg);
+        r.Session().PostHostCall(r.bridgeObject, a[0], arg);
         return Done();
     });
     add({"place"}, "S N N N", [](ScenarioRunner& r, const Args& a) {
@@ -348,6 +352,18 @@ const CommandSpec* Match(const Args& words) {
     return nullptr;
 }
 
+// What an argument of the kind must be, when it is not that; null when it is.
+const char* ArgumentProblem(char kind, const std::string& v) {
+    switch (kind) {
+    case 'N': return IsNumber(v) ? nullptr : "a finite number";
+    case 'I': return IsInteger(v) ? nullptr : "a whole number";
+    case 'B': return v == "true" || v == "false" ? nullptr : "true or false";
+    case 'F': return IsFrameTime(v) ? nullptr : "a frame time from 0.0001 to 1 seconds";
+    case 'D': return IsNumber(v) && Num(v) >= 0 && Num(v) <= MaxScenarioSeconds ? nullptr : "seconds from 0 to 86400";
+    default: return nullptr;
+    }
+}
+
 bool CheckArguments(const CommandSpec& command, const Args& args, std::string& error) {
     std::istringstream in(command.pattern);
     std::vector<std::string> kinds;
@@ -363,12 +379,9 @@ bool CheckArguments(const CommandSpec& command, const Args& args, std::string& e
         return false;
     }
     for (size_t i = 0; i < args.size(); ++i) {
-        char kind = kinds[i][0];
-        const std::string& v = args[i];
-        bool good = kind == 'N' ? IsNumber(v) : kind == 'I' ? IsInteger(v) : kind == 'B' ? (v == "true" || v == "false") : true;
-        if (!good) {
-            const char* what = kind == 'N' ? "a number" : kind == 'I' ? "a whole number" : "true or false";
-            error = name + ": argument " + std::to_string(i + 1) + " must be " + what + ", not " + v;
+        const char* what = ArgumentProblem(kinds[i][0], args[i]);
+        if (what) {
+            error = name + ": argument " + std::to_string(i + 1) + " must be " + what + ", not " + args[i];
             return false;
         }
     }
@@ -376,6 +389,11 @@ bool CheckArguments(const CommandSpec& command, const Args& args, std::string& e
 }
 
 }  // namespace
+
+bool IsFrameTime(const std::string& text) {
+    double d = 0;
+    return ParseFloat(text, d) && d >= 0.0001 && d <= 1;
+}
 
 bool CheckScenarioCommand(const std::vector<std::string>& words, std::string& error) {
     const CommandSpec* command = Match(words);

@@ -1,31 +1,31 @@
 // Playing scenarios: each step, its report line, and the closing count.
 #include "app/scenario/ScenarioRunner.h"
 
+#include "app/GameSession.h"
 #include "app/scenario/ScenarioCommands.h"
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "platform/Clock.h"
 #include "platform/ScriptedHost.h"
 
 namespace prowl {
 
-ScenarioRunner::ScenarioRunner(World& world, ScriptedHost& host, std::shared_ptr<CaptureSink> log, std::ostream& out)
-    : world_(world), host_(host), log_(std::move(log)), out_(out) {}
+ScenarioRunner::ScenarioRunner(GameSession& session, ScriptedHost& host, std::shared_ptr<CaptureSink> log,
+                               std::ostream& out)
+    : session_(session), host_(host), log_(std::move(log)), out_(out) {}
 
-void ScenarioRunner::StepFrame() {
-    world_.Frame(dt_);
-    Clock::Advance(dt_);
-}
+World& ScenarioRunner::GetWorld() { return session_.GetWorld(); }
+
+void ScenarioRunner::StepFrame() { session_.Tick(dt_); }
 
 GameObject* ScenarioRunner::Resolve(const std::string& selector, bool includeInactive) {
-    if (selector.rfind("tag:", 0) == 0) return world_.FindWithTag(std::string_view(selector).substr(4));
+    if (selector.rfind("tag:", 0) == 0) return GetWorld().FindWithTag(std::string_view(selector).substr(4));
     if (selector.rfind("type:", 0) == 0) return FindWithBehaviour(std::string_view(selector).substr(5));
-    if (GameObject* o = world_.Find(selector)) return o;
+    if (GameObject* o = GetWorld().Find(selector)) return o;
     if (!includeInactive) return nullptr;
     size_t slash = selector.find('/');
     std::string_view first = std::string_view(selector).substr(0, slash);
-    for (GameObject* o : world_.AllObjects()) {
+    for (GameObject* o : GetWorld().AllObjects()) {
         if (o->Name() != first || o->IsDestroying()) continue;
         if (slash == std::string::npos) return o;
         if (GameObject* child = o->FindChild(std::string_view(selector).substr(slash + 1))) return child;
@@ -33,8 +33,8 @@ GameObject* ScenarioRunner::Resolve(const std::string& selector, bool includeIna
     return nullptr;
 }
 
-GameObject* ScenarioRunner::FindWithBehaviour(std::string_view typeName) const {
-    for (GameObject* o : world_.AllObjects()) {
+GameObject* ScenarioRunner::FindWithBehaviour(std::string_view typeName) {
+    for (GameObject* o : GetWorld().AllObjects()) {
         if (!o->ActiveInHierarchy() || o->IsDestroying()) continue;
         if (dynamic_cast<Behaviour*>(o->GetByTypeName(typeName))) return o;
     }

@@ -10,14 +10,15 @@
 namespace prowl {
 
 class World;
+class GameSession;
 class CaptureSink;
 class ScriptedHost;
 class GameObject;
 
 class ScenarioRunner {
 public:
-    /// `host` is the scripted host the game talks to; `log` captures every log line.
-    ScenarioRunner(World& world, ScriptedHost& host, std::shared_ptr<CaptureSink> log, std::ostream& out);
+    /// Drives `session`; `host` is the scripted host it talks to; `log` captures every log line.
+    ScenarioRunner(GameSession& session, ScriptedHost& host, std::shared_ptr<CaptureSink> log, std::ostream& out);
 
     /// Plays every command; returns the number of failed steps.
     int Play(const ScenarioScript& script);
@@ -25,12 +26,13 @@ public:
     int Failed() const { return failed_; }
 
     // Used by the command table.
-    World& GetWorld() { return world_; }
+    World& GetWorld();
+    GameSession& Session() { return session_; }
     ScriptedHost& Host() { return host_; }
     CaptureSink& Log() { return *log_; }
     float FrameTime() const { return dt_; }
     void SetFrameTime(float dt) { dt_ = dt; }
-    /// One frame with the scenario's frame time, the clock advancing with it.
+    /// One frame of the session with the scenario's frame time.
     void StepFrame();
     /// SEL: a name, `tag:TAG`, `type:Class` (an object carrying a behaviour of that class)
     /// or a path `Parent/Child`; the first active match. With `includeInactive`, an inactive
@@ -40,9 +42,9 @@ public:
     std::string bridgeObject = "OrvaPay";
 
 private:
-    GameObject* FindWithBehaviour(std::string_view typeName) const;
+    GameObject* FindWithBehaviour(std::string_view typeName);
 
-    World& world_;
+    GameSession& session_;
     ScriptedHost& host_;
     std::shared_ptr<CaptureSink> log_;
     std::ostream& out_;

@@ -1,6 +1,7 @@
 // Reading scenario files into commands.
 #include "app/scenario/ScenarioScript.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -72,14 +73,19 @@ ScenarioParseResult ParseScenarioText(const std::string& file, const std::string
 }
 
 ScenarioParseResult LoadScenarioFile(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) {
+    auto failed = [&](const char* why) {
         ScenarioParseResult r;
-        r.error = path + ":0: cannot read the scenario file";
+        r.error = path + ":0: " + why;
         return r;
-    }
+    };
+    // A directory opens as a stream that reads nothing, which would pass as an empty scenario.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return failed("is a directory, not a scenario file");
+    std::ifstream f(path);
+    if (!f) return failed("cannot read the scenario file");
     std::stringstream ss;
     ss << f.rdbuf();
+    if (f.bad()) return failed("cannot read the scenario file");
     return ParseScenarioText(path, ss.str());
 }
 

@@ -8,6 +8,7 @@
 #include "content/art/Terrain.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
+#include "engine/SceneAssets.h"
 
 namespace prowl {
 namespace {
@@ -71,7 +72,7 @@ std::vector<MenuArt::Plant> Plants() {
     return plants;
 }
 
-MenuArt Make() {
+MenuArt Make(SceneAssets& assets) {
     MenuArt art;
     const ModelNode& predator = AnimalArtFor(AnimalKind::Predator).model;
     for (size_t i = 0; i < art.skinPortraits.size(); ++i) {
@@ -83,6 +84,10 @@ MenuArt Make() {
     art.ground = std::make_shared<const Mesh>(BuildTerrainMesh(MeadowField()));
     art.plants = Plants();
     art.music = SoundKit::Build("menu_music");
+    for (const SpriteHandle& picture : art.skinPortraits) assets.Upload(picture);
+    for (const SpriteHandle& picture : art.levelPortraits) assets.Upload(picture);
+    assets.Upload(art.ground);
+    for (const MenuArt::Plant& plant : art.plants) assets.Upload(plant.mesh);
     return art;
 }
 
@@ -94,8 +99,8 @@ float MenuGroundHeight(float x, float z) {
 }
 
 const MenuArt& GetMenuArt() {
-    static const MenuArt art = Make();
-    return art;
+    SceneAssets& assets = SceneAssets::Current();
+    return assets.GetOrMake<MenuArt>([&] { return Make(assets); });
 }
 
 }  // namespace prowl

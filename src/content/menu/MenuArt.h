@@ -43,7 +43,8 @@ struct MenuArt {
     std::shared_ptr<const AudioClip> music;
 };
 
-/// Made once per process, thread-safe (the menu's preparation may run off the main thread).
+/// From SceneAssets::Current(): the menu's preparation makes it, possibly off the main
+/// thread, and it lives as long as the menu.
 const MenuArt& GetMenuArt();
 
 /// The ground height of the title set at (x, z).

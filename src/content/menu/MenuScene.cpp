@@ -29,6 +29,7 @@ namespace {
 
 void PrepareMenu(LoadProgress& p) {
     PreparePredator();
+    MenuPredatorController();
     p.Set(0.5f);
     GetMenuArt();
     p.Set(1);

@@ -6,6 +6,7 @@
 #include "content/world/AnimalArt.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -18,8 +19,16 @@
 
 namespace prowl {
 
+namespace {
+
+struct MenuControllerAsset {
+    std::shared_ptr<const AnimatorController> controller;
+};
+
+}  // namespace
+
 std::shared_ptr<const AnimatorController> MenuPredatorController() {
-    static const std::shared_ptr<const AnimatorController> controller = [] {
+    return SceneAssets::Current().GetOrMake<MenuControllerAsset>([] {
         const AnimalArt& art = AnimalArtFor(AnimalKind::Predator);
         auto c = std::make_shared<AnimatorController>();
         AnimatorLayer& base = c->AddLayer("Base");
@@ -27,9 +36,8 @@ std::shared_ptr<const AnimatorController> MenuPredatorController() {
         base.AddState("howl", art.Clip("howl")).Speed(0.8f);
         base.AddTransition("idle", "howl").ExitTime(5).Blend(0.4f);
         base.AddTransition("howl", "idle").ExitTime(1).Blend(0.4f);
-        return c;
-    }();
-    return controller;
+        return MenuControllerAsset{c};
+    }).controller;
 }
 
 void BuildMenuTitleSet(Scene& s) {

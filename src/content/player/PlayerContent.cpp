@@ -21,7 +21,10 @@ void RegisterPlayerContent() {
     RegisterPlayerTestScene();
 }
 
-void PreparePlayerContent() { PreparePredator(); }
+void PreparePlayerContent() {
+    PreparePredator();
+    HudSoundClips();
+}
 
 PlayerRig PlacePlayer(Scene& s, std::span<GameObject* const> startPoints) {
     PlayerRig rig;

@@ -23,7 +23,7 @@ struct PlayerRig {
 /// its controller and to the experience keeper on "GameManager", and the follow camera.
 PlayerRig PlacePlayer(Scene& scene, std::span<GameObject* const> startPoints);
 
-/// Heavy art of the player's content, made ahead of a scene; thread-safe.
+/// Heavy art of the player's content, made into the assets of the scene being prepared.
 void PreparePlayerContent();
 
 }  // namespace prowl

@@ -1,11 +1,13 @@
 // The player's HUD template and its wiring to the controller and the experience keeper.
 #include "content/player/PlayerHud.h"
 
-#include "content/ui/UiKit.h"
-
 #include <string>
 
+#include "content/sound/SoundKit.h"
+#include "content/ui/UiKit.h"
+
 #include "engine/Log.h"
+#include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/input/ControlButton.h"
 #include "engine/input/Joystick.h"
@@ -15,12 +17,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "game/player/DeathPanelLines.h"
 #include "game/player/DrinkListener.h"
 #include "game/player/FHB.h"
 #include "game/player/FollowCamera.h"
 #include "game/player/HugThirsNotice.h"
 #include "game/player/Items.h"
 #include "game/player/Move.h"
+#include "game/player/NeedAlarm.h"
 
 namespace prowl {
 namespace {
@@ -28,6 +33,14 @@ namespace {
 const Color Shade{0, 0, 0, 0.45f};
 const Color Panel = Color::Rgb(40, 46, 58, 0.92f);
 const Color Accent = Color::Rgb(232, 176, 64);
+
+}  // namespace
+
+const HudSounds& HudSoundClips() {
+    return SceneAssets::Current().GetOrMake<HudSounds>([] { return HudSounds{SoundKit::Build("warning")}; });
+}
+
+namespace {
 
 // A round button with an icon, fed to the control kit under its object's name.
 GameObject& ControlCircle(GameObject& parent, std::string name, Vec2 position, float size, const char* icon) {
@@ -79,21 +92,29 @@ void Level(GameObject& hud) {
     });
 }
 
+// The tags sit just right of their bars, clear of the level goal in the middle of the top.
 void Warnings(GameObject& hud) {
     GameObject& warnings = UiStretched(hud, "NeedWarnings");
     auto warning = [&](const char* name, float y, const char* text, Color color) -> GameObject& {
-        GameObject& o = UiElement(warnings, name, {0, 1}, {420, y}, {150, 28});
+        GameObject& o = UiElement(warnings, name, {0, 1}, {382, y}, {104, 28});
         UiPicture(o, "rounded", color).raycastTarget = false;
         UiLabel(UiStretched(o, "Text"), text, 20).raycastTarget = false;
         return o;
     };
-    GameObject& hungry = warning("hugNotice", -70, "Hungry!", Color::Rgb(222, 150, 60, 0.85f));
-    GameObject& thirsty = warning("thrstyNotice", -104, "Thirsty!", Color::Rgb(70, 140, 230, 0.85f));
+    GameObject& hungry = warning("hugNotice", -70, "饥饿！", Color::Rgb(222, 150, 60, 0.85f));
+    GameObject& thirsty = warning("thrstyNotice", -104, "口渴！", Color::Rgb(70, 140, 230, 0.85f));
     warnings.Add<HugThirsNotice>([&](HugThirsNotice& n) {
         n.hugBar = hud.FindInDescendants("hug")->Get<Image>();
         n.thrBar = hud.FindInDescendants("thr")->Get<Image>();
         n.hugNotice = hungry;
         n.thrstyNotice = thirsty;
+    });
+    // The needs that kill pulse as they run low, with a warning as they cross the marks.
+    warnings.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
+    warnings.Add<NeedAlarm>([&](NeedAlarm& alarm) {
+        for (const char* tag : {"hp", "hug", "thr"}) alarm.bars.push_back(hud.FindInDescendants(tag)->Get<Image>());
+        alarm.source = warnings.Get<AudioSource>();
+        alarm.warning = HudSoundClips().warning;
     });
 }
 
@@ -122,7 +143,7 @@ void Controls(GameObject& hud) {
     GameObject& drink = UiElement(hud, "drinkPic", {0.5f, 0}, {-170, 150}, {90, 90});
     drink.SetTag("drinkbar");
     UiPicture(drink, "circle", Color::Rgb(70, 140, 230));
-    UiLabel(UiStretched(drink, "Caption"), "Drink", 22).raycastTarget = false;
+    UiLabel(UiStretched(drink, "Caption"), "喝水", 22).raycastTarget = false;
     GameObject& drinkBar = UiElement(drink, "drinkBar", {0.5f, 0.5f}, {0, -62}, {110, 12});
     Image& drinkFill = UiPicture(drinkBar, "bar", Color::Rgb(120, 190, 255));
     drinkFill.type = ImageType::Filled;
@@ -141,27 +162,36 @@ void PausePanel(GameObject& hud) {
     panel.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.6f}; });
     GameObject& box = UiElement(panel, "PauseBox", {0.5f, 0.5f}, {0, 0}, {420, 320});
     UiPicture(box, "rounded", Panel);
-    UiLabel(UiElement(box, "PauseTitle", {0.5f, 0.5f}, {0, 110}, {380, 50}), "Paused", 40);
-    UiCaptionButton(box, "ResumeBt", {0, 20}, {280, 70}, "Resume", Accent, 30);
-    UiCaptionButton(box, "PauseBackBt", {0, -80}, {280, 70}, "Menu", Accent, 30);
+    UiLabel(UiElement(box, "PauseTitle", {0.5f, 0.5f}, {0, 110}, {380, 50}), "暂停", 40);
+    UiCaptionButton(box, "ResumeBt", {0, 20}, {280, 70}, "继续", Accent, 30);
+    UiCaptionButton(box, "PauseBackBt", {0, -80}, {280, 70}, "返回菜单", Accent, 30);
 }
 
+// Top to bottom: what happened and why, the revival, the ways out and what the run is worth.
 void DeathPanel(GameObject& hud) {
     GameObject& panel = UiStretched(hud, "diePic");
     panel.Add<Image>([](Image& im) { im.color = Color::Rgb(60, 8, 8, 0.65f); });
-    GameObject& box = UiElement(panel, "DeathBox", {0.5f, 0.5f}, {0, 0}, {560, 400});
+    GameObject& box = UiElement(panel, "DeathBox", {0.5f, 0.5f}, {0, 0}, {600, 400});
     UiPicture(box, "rounded", Panel);
-    UiLabel(UiElement(box, "DeathTitle", {0.5f, 0.5f}, {0, 150}, {500, 56}), "You died", 44);
+    UiLabel(UiElement(box, "DeathTitle", {0.5f, 0.5f}, {0, 150}, {540, 56}), "你死了", 44);
+    UiLabel(UiElement(box, "DeathReason", {0.5f, 0.5f}, {0, 100}, {560, 36}), "", 24, TextAlign::MiddleCenter,
+            Color::Rgb(255, 160, 140))
+        .Object()
+        .Add<DeathReason>();
 
-    GameObject& revive = UiCaptionButton(box, "FuHuoBt", {0, 60}, {340, 76}, "Revive", Accent, 30);
+    GameObject& revive = UiCaptionButton(box, "FuHuoBt", {0, 30}, {340, 76}, "复活", Accent, 30);
+    revive.Add<ReviveButton>([&](ReviveButton& r) { r.caption = revive.FindChild("Caption")->Get<Text>(); });
     GameObject& coins = UiElement(revive, "FHB", {1, 0.5f}, {-40, 0}, {60, 40});
     UiLabel(coins, "0", 28, TextAlign::MiddleRight);
     coins.Add<FHB>();
 
-    UiCaptionButton(box, "ReStartBt", {-135, -50}, {230, 70}, "Restart", Accent, 30);
-    UiCaptionButton(box, "BackMenuBt", {135, -50}, {230, 70}, "Menu", Accent, 30);
+    UiCaptionButton(box, "ReStartBt", {-140, -65}, {240, 70}, "重新开始", Accent, 30);
+    UiCaptionButton(box, "BackMenuBt", {140, -65}, {240, 70}, "返回菜单", Accent, 30);
 
-    GameObject& credit = UiElement(box, "credittxt", {0.5f, 0.5f}, {20, -140}, {200, 50});
+    UiLabel(UiElement(box, "RunWorth", {0.5f, 0.5f}, {0, -128}, {540, 36}), "", 26, TextAlign::MiddleCenter, Accent)
+        .Object()
+        .Add<RunWorth>();
+    GameObject& credit = UiElement(box, "credittxt", {0.5f, 0.5f}, {20, -168}, {200, 50});
     UiLabel(credit, "0", 36, TextAlign::MiddleLeft).color = Accent;
     UiPicture(UiElement(credit, "GoldIcon", {0, 0.5f}, {-30, 0}, {40, 40}), "icon.gold", Accent);
     credit.SetLocalScale(0.0f);
@@ -206,6 +236,8 @@ void ConnectPlayerHud(GameObject& hud, Move& move, Items& items) {
     move.soundOn = GeneratedSprite("icon.sound");
     move.soundOff = GeneratedSprite("icon.close");
     if (GameObject* credit = hud.FindInDescendants("credittxt")) items.credittxt = credit->Get<Text>();
+    if (GameObject* reason = hud.FindInDescendants("DeathReason")) reason->Get<DeathReason>()->player = move;
+    if (GameObject* worth = hud.FindInDescendants("RunWorth")) worth->Get<RunWorth>()->items = items;
 
     Bind(hud, "PauseBt", move, "Pause");
     Bind(hud, "ResumeBt", move, "Resume");

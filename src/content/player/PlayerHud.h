@@ -1,8 +1,11 @@
 // The player's HUD: stat bars, level, controls, eat and drink, warnings, pause and death panels.
 #pragma once
 
+#include <memory>
+
 namespace prowl {
 
+class AudioClip;
 class GameObject;
 class Items;
 class Move;
@@ -17,10 +20,12 @@ inline constexpr const char* PlayerHudTemplate = "PlayerHud";
 ///    "atkButton" and "eatButton" (hidden by its size, 0 × 0; shown at 80 × 80), the eat bar
 ///    "eatprogress" (tag "eatprogress", scale 0 until shown), "HowlBt", "SoundBt", "PauseBt";
 ///  - the drink button "drinkPic" (tag "drinkbar") with its bar "drinkBar";
-///  - "NeedWarnings" with the warnings "hugNotice" and "thrstyNotice";
+///  - "NeedWarnings" with the warnings "hugNotice" and "thrstyNotice" beside their bars, and
+///    the alarm that pulses the low health, hunger and thirst bars with a warning sound;
 ///  - the pause panel "PauseBG" with "ResumeBt" and "PauseBackBt";
-///  - the death panel "diePic" with "FuHuoBt", its coin label "FHB", "ReStartBt",
-///    "BackMenuBt" and the payout label "credittxt" (scale 0 until paid);
+///  - the death panel "diePic" with the cause line "DeathReason", "FuHuoBt" (greyed with
+///    "需要复活币" without a coin), its coin label "FHB", "ReStartBt", "BackMenuBt", the
+///    run's worth "RunWorth" and the payout label "credittxt" (scale 0 until paid);
 ///  - "CameraDrag" under everything else: dragging the screen orbits the follow camera.
 void BuildPlayerHud(GameObject& root);
 
@@ -32,5 +37,11 @@ void ConnectPlayerHud(GameObject& hud, Move& move, Items& items);
 
 /// The eat button at 80 × 80 and its bar shown, as the carcass prompt shows them.
 void ShowEatPrompt(GameObject& hud);
+
+/// The HUD's own sounds, among the scene's assets: "warning" for a need running low.
+struct HudSounds {
+    std::shared_ptr<const AudioClip> warning;
+};
+const HudSounds& HudSoundClips();
 
 }  // namespace prowl

@@ -22,7 +22,8 @@ void BuildPlayerTest(Scene& s) {
     std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig rig = PlacePlayer(s, starts);
     ShowEatPrompt(*rig.hud);
-    if (!Prefs::HasKey("FuHuoBi")) {
+    // The coins are a test gift: never into the player's own save.
+    if (!Prefs::HasKey("FuHuoBi") && !Prefs::Store().Persistent()) {
         Prefs::SetInt("FuHuoBi", 3);
         Debug::Log("PlayerTest: three revival coins to try the revival with");
     }

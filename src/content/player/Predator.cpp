@@ -9,12 +9,14 @@
 #include "content/art/Skins.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
+#include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/modes/ChangeSkin.h"
+#include "game/player/BodySounds.h"
 #include "game/player/Move.h"
 #include "game/player/PlayerWalk.h"
 
@@ -86,6 +88,14 @@ std::shared_ptr<const AnimatorController> MakeController() {
     return c;
 }
 
+// Scene assets are keyed by type: these wrap what the predator keeps there.
+struct ControllerAsset {
+    std::shared_ptr<const AnimatorController> controller;
+};
+struct SkinLooks {
+    std::array<SkinMaterialHandle, SkinCount> looks;
+};
+
 // The jaws in the model's space: the front of the head, a little below its middle.
 Vec3 MouthPosition() {
     Bounds all = FlattenModel(Art().model).ComputeBounds();
@@ -95,13 +105,14 @@ Vec3 MouthPosition() {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> PredatorController() {
-    static const std::shared_ptr<const AnimatorController> controller = MakeController();
-    return controller;
+    return SceneAssets::Current().GetOrMake<ControllerAsset>([] { return ControllerAsset{MakeController()}; }).controller;
 }
 
 const PredatorSounds& PredatorSoundClips() {
-    static const PredatorSounds sounds{SoundKit::Build("footstep"), SoundKit::Build("bite"), SoundKit::Build("howl")};
-    return sounds;
+    return SceneAssets::Current().GetOrMake<PredatorSounds>([] {
+        return PredatorSounds{SoundKit::Build("footstep"), SoundKit::Build("bite"), SoundKit::Build("howl"),
+                              SoundKit::Build("jump"),     SoundKit::Build("land"), SoundKit::Build("death")};
+    });
 }
 
 void PreparePredator() {
@@ -111,16 +122,24 @@ void PreparePredator() {
 }
 
 const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials() {
-    static const std::array<SkinMaterialHandle, SkinCount> materials = [] {
-        std::array<SkinMaterialHandle, SkinCount> m;
-        const ModelNode& model = Art().model;
-        for (size_t i = 0; i < m.size(); ++i) {
-            std::string name = "s" + std::to_string(i + 1);
-            m[i] = static_cast<int>(i) == ModelSkin ? ModelLook(model, name) : ModelLook(ApplySkin(model, PredatorSkins()[i]), name);
-        }
-        return m;
-    }();
-    return materials;
+    SceneAssets& assets = SceneAssets::Current();
+    return assets
+        .GetOrMake<SkinLooks>([&] {
+            SkinLooks skins;
+            const ModelNode& model = Art().model;
+            for (size_t i = 0; i < skins.looks.size(); ++i) {
+                std::string name = "s" + std::to_string(i + 1);
+                if (static_cast<int>(i) == ModelSkin) {
+                    skins.looks[i] = ModelLook(model, name);
+                    continue;
+                }
+                ModelNode skinned = ApplySkin(model, PredatorSkins()[i]);
+                UploadModel(assets, skinned);
+                skins.looks[i] = ModelLook(skinned, name);
+            }
+            return skins;
+        })
+        .looks;
 }
 
 void SpawnSkinnedPredatorModel(GameObject& model) {
@@ -142,6 +161,7 @@ void BuildPredator(GameObject& root) {
     source(nullptr);
     AudioSource& bite = source(nullptr);
     AudioSource& howl = source(sounds.howl);
+    AudioSource& body = source(nullptr);
     root.Add<CapsuleCollider>([](CapsuleCollider& c) {
         c.radius = 0.45f;
         c.height = 1.3f;
@@ -158,7 +178,15 @@ void BuildPredator(GameObject& root) {
     GameObject& model = w.Spawn("Model", &root);
     model.SetLocalPosition({0, -ModelDrop, 0});
     SpawnSkinnedPredatorModel(model);
-    model.Add<Animator>([](Animator& a) { a.controller = PredatorController(); });
+    Animator& animator = model.Add<Animator>([](Animator& a) { a.controller = PredatorController(); });
+    root.Add<BodySounds>([&](BodySounds& b) {
+        b.source = body;
+        b.anm = animator;
+        b.player = root.Get<Move>();
+        b.jump = sounds.jump;
+        b.land = sounds.land;
+        b.death = sounds.death;
+    });
 
     GameObject& mouth = w.Spawn("Mouth", &root);
     mouth.SetLocalPosition(MouthPosition() - Vec3{0, ModelDrop, 0});

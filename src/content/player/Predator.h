@@ -22,17 +22,18 @@ inline constexpr const char* PredatorTemplate = "Predator";
 /// three play once and return to "idle". "Idle" drives nothing: once set it stays set.
 std::shared_ptr<const AnimatorController> PredatorController();
 
-/// The three clips the template's sources play: "footstep", "bite" and "howl".
+/// The clips the template's sources play: "footstep", "bite", "howl", and the body's
+/// "jump", "land" and "death".
 struct PredatorSounds {
-    std::shared_ptr<const AudioClip> footstep, bite, howl;
+    std::shared_ptr<const AudioClip> footstep, bite, howl, jump, land, death;
 };
 const PredatorSounds& PredatorSoundClips();
 
-/// Makes the model, clips, controller, sounds and skins ahead of a scene; thread-safe.
+/// Makes the model, clips, controller, sounds and skins into the assets of the scene being prepared.
 void PreparePredator();
 
-/// The ten skins as looks of the model, in shop order, named "s1" .. "s10"; made once,
-/// thread-safe. The third is the model's own look.
+/// The ten skins as looks of the model, in shop order, named "s1" .. "s10", from the scene's
+/// assets. The third is the model's own look.
 const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials();
 
 /// Spawns the predator's parts under `model` (as the template's "Model" holds them) with a
@@ -40,11 +41,11 @@ const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials();
 /// "NowSkin" names; with none it keeps the third skin's look.
 void SpawnSkinnedPredatorModel(GameObject& model);
 
-/// Builds the template "Predator" under `root`: tag "Player"; on the root three audio
-/// sources (footsteps, bite, howl), a solid capsule (so water and other triggers notice the
-/// animal), Move and PlayerWalk; a child "Model" holding the parts and the Animator, 5 cm
-/// below the root so the feet touch the ground while the ground ray starts above it and
-/// dressed in the worn skin (SpawnSkinnedPredatorModel); a
+/// Builds the template "Predator" under `root`: tag "Player"; on the root four audio
+/// sources (footsteps, bite, howl, body), a solid capsule (so water and other triggers notice
+/// the animal), Move, PlayerWalk and BodySounds (jump, landing, death); a child "Model" holding
+/// the parts and the Animator, 5 cm below the root so the feet touch the ground while the
+/// ground ray starts above it, dressed in the worn skin (SpawnSkinnedPredatorModel); a
 /// child "Mouth", a trigger sphere at the jaws for the bite.
 void BuildPredator(GameObject& root);
 

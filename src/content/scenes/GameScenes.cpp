@@ -2,6 +2,7 @@
 #include "content/scenes/GameScenes.h"
 
 #include <array>
+#include <utility>
 #include <string>
 
 #include "content/player/PlayerContent.h"
@@ -26,6 +27,8 @@
 #include "game/modes/LevelModeTarget.h"
 #include "game/modes/LvFinal.h"
 #include "game/player/Battle.h"
+#include "game/player/DeathPanelLines.h"
+#include "game/player/Move.h"
 #include "game/wildlife/RandomSpawn.h"
 #include "platform/Preferences.h"
 
@@ -54,6 +57,17 @@ void ArmTheBite(GameObject& predator) {
     });
 }
 
+// Outdoors: the tune and the wind with its birds, both under the effects.
+void Ambience(Scene& s) {
+    GameObject& ambience = s.Spawn("Ambience");
+    for (auto [clip, volume] : {std::pair{"music", 0.35f}, std::pair{"ambient", 0.5f}})
+        ambience.Add<AudioSource>([&](AudioSource& a) {
+            a.SetClip(WildSounds().Get(clip));
+            a.SetLoop(true);
+            a.SetVolume(volume);
+        });
+}
+
 void BuildGameScene(Scene& s) {
     BuildWildWorld(s);
     // Tasks show on the left under the stat bars, beneath the HUD's panels.
@@ -63,30 +77,34 @@ void BuildGameScene(Scene& s) {
 }
 
 void BuildLevelMode(Scene& s) {
-    BuildWildWorld(s);
+    WildWorldRig rig = BuildWildWorld(s);
     GameObject& manager = s.Spawn("LevelManager");
     LvFinal& final = manager.Add<LvFinal>();
     manager.Add<LevelModeTarget>();
 
+    // The goal under the level bar, narrow enough to leave the need tags beside their bars.
     GameObject& line = UiCanvas(s.GetWorld(), "ObjectiveCanvas", 9);
-    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -80}, {640, 40});
+    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -88}, {520, 40});
     UiLabel(notice, "", 30, TextAlign::MiddleCenter, Accent);
 
     // The result panel sits over everything, the HUD's own panels included.
     GameObject& top = UiCanvas(s.GetWorld(), "ResultCanvas", 20);
-    GameObject& panel = UiElement(top, "MissionState", {0.5f, 0.5f}, {0, 0}, {560, 360});
+    GameObject& panel = UiElement(top, "MissionState", {0.5f, 0.5f}, {0, 0}, {580, 400});
     UiPicture(panel, "rounded", Panel);
     panel.SetLocalScale(0.0f);
-    GameObject& ok = UiElement(panel, "taskStateTextOk", {0.5f, 0.5f}, {0, 120}, {500, 60});
+    GameObject& ok = UiElement(panel, "taskStateTextOk", {0.5f, 0.5f}, {0, 140}, {500, 60});
     UiLabel(ok, "任务完成！", 44, TextAlign::MiddleCenter, Color::Rgb(130, 230, 120));
     ok.SetLocalScale(0.0f);
-    GameObject& fail = UiElement(panel, "taskStateTextFail", {0.5f, 0.5f}, {0, 120}, {500, 60});
+    GameObject& fail = UiElement(panel, "taskStateTextFail", {0.5f, 0.5f}, {0, 140}, {500, 60});
     UiLabel(fail, "任务失败", 44, TextAlign::MiddleCenter, Color::Rgb(240, 90, 80));
     fail.SetLocalScale(0.0f);
-    GameObject& reward = UiElement(panel, "taskOverGetText", {0.5f, 0.5f}, {0, 40}, {500, 50});
+    GameObject& reason = UiElement(panel, "FailReason", {0.5f, 0.5f}, {0, 88}, {540, 34});
+    UiLabel(reason, "", 24, TextAlign::MiddleCenter, Color::Rgb(255, 160, 140));
+    reason.Add<DeathReason>([&](DeathReason& d) { d.player = rig.predator->Get<Move>(); });
+    GameObject& reward = UiElement(panel, "taskOverGetText", {0.5f, 0.5f}, {0, 35}, {500, 50});
     UiLabel(reward, "+" + std::to_string(LevelModeTarget::Reward) + " 金币", 34, TextAlign::MiddleCenter, Accent);
-    UiCaptionButton(panel, "restartLvModeBt", {-130, -100}, {220, 70}, "再来一次", Accent).Get<Button>()->BindOperation(final, "Restart");
-    UiCaptionButton(panel, "backLvModeMenu", {130, -100}, {220, 70}, "返回菜单", Accent).Get<Button>()->BindOperation(final, "BackToMenu");
+    UiCaptionButton(panel, "restartLvModeBt", {-130, -110}, {220, 70}, "再来一次", Accent).Get<Button>()->BindOperation(final, "Restart");
+    UiCaptionButton(panel, "backLvModeMenu", {130, -110}, {220, 70}, "返回菜单", Accent).Get<Button>()->BindOperation(final, "BackToMenu");
 }
 
 void PrepareWorld(LoadProgress& p) {
@@ -106,6 +124,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig player = PlacePlayer(s, starts);
     ArmTheBite(*player.predator);
+    Ambience(s);
 
     WildWorldRig rig;
     rig.predator = player.predator;

@@ -16,8 +16,9 @@ struct WildWorldRig {
 
 /// The world of both game scenes: the landscape (waters "wc1" and "wc2", trees, rocks),
 /// the spawn points "StartPos1" … "StartPos3", the predator with its HUD, camera and
-/// "GameManager", the bite on the predator's mouth and the spawner, which stocks the world
-/// from the first frame.
+/// "GameManager", the bite on the predator's mouth, "Ambience" (the outdoor music and the
+/// wind with birds, looping under the effects) and the spawner, which stocks the world from
+/// the first frame.
 WildWorldRig BuildWildWorld(Scene& scene);
 
 /// "GameScene" adds the task anchor "sonPos" with GenerateTasks; "LevelMode" the objective

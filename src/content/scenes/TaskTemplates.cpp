@@ -29,7 +29,7 @@ void BuildPanel(GameObject& root, const char* goal) {
     UiLabel(goalLine, goal, 20, TextAlign::MiddleLeft);
     GameObject& progress = UiElement(goalLine, "Progress", {0.5f, 0.5f}, {-50, -32}, {160, 26});
     UiLabel(progress, "0" + std::string(Task::Defaults.suffix), 20, TextAlign::MiddleLeft, Color::Rgb(250, 220, 120));
-    GameObject& timer = UiElement(progress, "Timer", {0.5f, 0.5f}, {150, 0}, {100, 26});
+    GameObject& timer = UiElement(progress, "Timer", {0.5f, 0.5f}, {118, 0}, {90, 26});
     UiLabel(timer, TaskPanel::TimerText(Task::Defaults.taskTime), 20, TextAlign::MiddleRight, Color::Rgb(200, 220, 255));
     UiElement(root, "TaskFinished", {0.5f, 0.5f}, {112, 22}, {36, 36}).Add<Image>([](Image& i) {
         i.sprite = Sprite::Generated("icon.check", "icon.check", 64, 64);

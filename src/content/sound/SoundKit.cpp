@@ -1,5 +1,5 @@
 // Recipes of the game's sounds: an animal voice model for the cries and the howl,
-// filtered noise for impacts, water, chewing and wind.
+// filtered noise for impacts, water, chewing and wind; the music lives in Music.cpp.
 #include "content/sound/SoundKit.h"
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "content/sound/Envelope.h"
 #include "content/sound/Filter.h"
 #include "content/sound/MenuMusic.h"
+#include "content/sound/Music.h"
 #include "content/sound/Oscillator.h"
 #include "content/sound/Signal.h"
 #include "engine/Log.h"
@@ -160,16 +161,34 @@ void CryBear(Signal& s) {
               .envelope = {0.08f, 0.2f, 0.9f, 0.4f}, .held = 0.9f, .seed = 81});
 }
 
-void Hit(Signal& s) {
-    Noise noise(91);
-    Biquad crack(Pass::Band, 1800, 1, Rate), body(Pass::Low, 600, 0.7f, Rate);
+// A thud: a falling sine under two bands of one noise, each band dying away at its own rate.
+struct Band {
+    Pass pass;
+    float hz, q, gain, decay;
+};
+struct Impact {
+    std::uint32_t seed;
+    float fromHz, toHz, dropSeconds, thumpDecay;
+    Band first, second;
+    float onset = 0;  // seconds of fade-in; 0 starts at full strength
+};
+
+void Thud(Signal& s, const Impact& i) {
+    Noise noise(i.seed);
+    Biquad first(i.first.pass, i.first.hz, i.first.q, Rate), second(i.second.pass, i.second.hz, i.second.q, Rate);
     Oscillator thump(Wave::Sine, Rate);
-    Curve drop({{0, 180}, {0.08f, 60}}, true);
+    Curve drop({{0, i.fromHz}, {i.dropSeconds, i.toHz}}, true);
     Render(s, [&](float t) {
         float n = noise.Next();
-        return thump.Next(drop.At(t)) * Decay(t, 0.04f) + 1.5f * crack.Process(n) * Decay(t, 0.015f) +
-               1.5f * body.Process(n) * Decay(t, 0.05f);
+        float onset = i.onset > 0 ? std::min(1.0f, t / i.onset) : 1.0f;
+        return onset * (thump.Next(drop.At(t)) * Decay(t, i.thumpDecay) +
+                        i.first.gain * first.Process(n) * Decay(t, i.first.decay) +
+                        i.second.gain * second.Process(n) * Decay(t, i.second.decay));
     });
+}
+
+void Hit(Signal& s) {
+    Thud(s, {91, 180, 60, 0.08f, 0.04f, {Pass::Band, 1800, 1, 1.5f, 0.015f}, {Pass::Low, 600, 0.7f, 1.5f, 0.05f}});
 }
 
 void Explosion(Signal& s) {
@@ -269,6 +288,49 @@ void Ambient(Signal& out) {
     out = s.Loop(Crossfade);
 }
 
+// An alert: a high note and a lower one, soft-edged so it cuts through without startling.
+void Warning(Signal& s) {
+    Oscillator first(Wave::Sine, Rate), second(Wave::Sine, Rate), edge(Wave::Square, Rate);
+    const Adsr note{0.005f, 0.05f, 0.6f, 0.06f};
+    Render(s, [&](float t) {
+        const float high = note.At(t, 0.12f) * (first.Next(988) + 0.15f * edge.Next(988));
+        const float low = note.At(t - 0.17f, 0.13f) * second.Next(740);
+        return high + low;
+    });
+}
+
+// The spring of a jump: a short effort of breath and the whoosh of the body going up.
+void Jump(Signal& s) {
+    Noise breath(181), air(183);
+    Biquad huff(Pass::Band, 900, 1.2f, Rate), whoosh(Pass::Band, 400, 1.5f, Rate);
+    Curve sweep({{0, 400}, {0.25f, 1500}}, true);
+    for (std::size_t i = 0; i < s.Size(); ++i) {
+        float t = s.TimeAt(i);
+        if (i % RetuneEvery == 0) whoosh.Set(sweep.At(t), 1.5f);
+        s[i] = Adsr{0.015f, 0.08f, 0.3f, 0.1f}.At(t, 0.1f) * huff.Process(breath.Next()) +
+               0.7f * Adsr{0.05f, 0.1f, 0.5f, 0.1f}.At(t, 0.15f) * whoosh.Process(air.Next());
+    }
+}
+
+// Four paws coming down: a dull thud with a little grit of the ground.
+void Land(Signal& s) {
+    Thud(s, {191, 120, 45, 0.12f, 0.08f, {Pass::Low, 250, 0.7f, 2.0f, 0.05f}, {Pass::Band, 1200, 1, 0.5f, 0.02f}, 0.003f});
+}
+
+// The animal's last cry sinking into a groan, then the body falling.
+void Death(Signal& s) {
+    Speak(s, {.pitch = Curve({{0, 260}, {0.2f, 280}, {1.4f, 90}}, true),
+              .buzz = 0.6f, .vibratoHz = 5, .vibrato = 0.015f, .roughness = 0.3f,
+              .cutoff = Curve({{0, 1800}, {1.4f, 400}}, true),
+              .formantHz = 700, .formantQ = 1.5f, .formant = 0.4f, .breath = 0.15f,
+              .envelope = {0.05f, 0.3f, 0.8f, 0.5f}, .held = 1.0f, .seed = 201});
+    Signal fall(Rate, 0.3f);
+    Land(fall);
+    s.Mix(fall, 0.8f, 1.3f);
+}
+
+void Music(Signal& s) { OutdoorMusic(s); }
+
 struct Recipe {
     std::string_view name;
     float seconds;
@@ -293,6 +355,11 @@ constexpr Recipe Recipes[] = {
     {"drink", 0.9f, 0.7f, Drink},
     {"eat", 0.5f, 0.8f, Eat},
     {"ambient", 6.0f, 0.5f, Ambient, true},
+    {"warning", 0.4f, 0.7f, Warning},
+    {"jump", 0.3f, 0.6f, Jump},
+    {"land", 0.3f, 0.8f, Land},
+    {"death", 1.8f, 0.85f, Death},
+    {"music", 20.0f, 0.5f, Music, true},
     {"menu_music", 12.8f, 0.5f, MenuMusic, true},
 };
 

@@ -10,11 +10,13 @@
 namespace prowl {
 
 /// Every clip the game plays, synthesised from fixed seeds so each run sounds the same.
-/// Clips are mono at `SampleRate`, peak at most 0.9 of full scale, and "ambient" and
-/// "menu_music" loop seamlessly. Names: footstep, bite, howl, cry_deer, cry_pig, cry_goat,
-/// cry_bull, cry_wolf, cry_bear, hit, explosion, ui_click, drink, eat, ambient, menu_music.
-/// The whole kit takes a few milliseconds; it holds no global state, so it may be
-/// built on a loading thread.
+/// Clips are mono at `SampleRate`, peak at most 0.9 of full scale, and "ambient" (wind and
+/// birds), "music" (a 20 s outdoor tune) and "menu_music" (the menu's 12.8 s tune) loop
+/// seamlessly. Names: footstep, bite, howl, cry_deer, cry_pig, cry_goat, cry_bull,
+/// cry_wolf, cry_bear, hit, explosion, ui_click, drink, eat, ambient, warning, jump, land,
+/// death, music, menu_music.
+/// The effects take a few milliseconds and the music some more; the kit holds no global
+/// state, so it may be built on a loading thread.
 class SoundKit {
 public:
     static constexpr int SampleRate = 22050;

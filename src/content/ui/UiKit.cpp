@@ -55,8 +55,7 @@ GameObject& UiCaptionButton(GameObject& parent, std::string name, Vec2 position,
     GameObject& o = UiElement(parent, std::move(name), {0.5f, 0.5f}, position, size);
     UiPicture(o, "rounded", color);
     o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
-    // The caption takes its button's name, so every object of a scene keeps a name of its own.
-    UiLabel(UiStretched(o, o.Name() + "Caption"), std::move(caption), captionSize);
+    UiLabel(UiStretched(o, "Caption"), std::move(caption), captionSize);
     return o;
 }
 

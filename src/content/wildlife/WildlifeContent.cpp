@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 
 #include "content/ModelObjects.h"
 #include "content/art/Animals.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/GameObject.h"
+#include "engine/SceneAssets.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
@@ -86,12 +86,9 @@ std::shared_ptr<const AnimatorController> BuildController(WildKind kind, const A
 }
 
 const KindArt& ArtOf(WildKind kind) {
-    static std::array<std::once_flag, Kinds.size()> once;
-    static std::array<KindArt, Kinds.size()> arts;
-    size_t i = static_cast<size_t>(kind);
-    std::call_once(once[i], [&] {
+    return SceneAssets::Current().GetOrMake<KindArt>([&] {
         const AnimalArt& art = AnimalArtFor(ArtKind(kind));
-        KindArt& k = arts[i];
+        KindArt k;
         k.controller = BuildController(kind, art);
         Bounds b = FlattenModel(art.model).ComputeBounds();
         // A little shorter than the outline, which takes in the tail; at least 0.6 m wide so
@@ -100,8 +97,8 @@ const KindArt& ArtOf(WildKind kind) {
         k.boxCenter = b.Center();
         float volume = k.boxSize.x * k.boxSize.y * k.boxSize.z;
         k.mass = 400 * volume;
-    });
-    return arts[i];
+        return k;
+    }, static_cast<int>(kind));
 }
 
 template <typename Kind, typename Detector>
@@ -173,8 +170,7 @@ const char* WildTemplateName(WildKind kind) {
 std::shared_ptr<const AnimatorController> WildController(WildKind kind) { return ArtOf(kind).controller; }
 
 const SoundKit& WildSounds() {
-    static const SoundKit kit;
-    return kit;
+    return SceneAssets::Current().GetOrMake<SoundKit>([] { return SoundKit(); });
 }
 
 void PrepareWildlife() {

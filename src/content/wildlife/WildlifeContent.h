@@ -23,7 +23,7 @@ std::shared_ptr<const AnimatorController> WildController(WildKind kind);
 /// The sound clips of the wildlife and the bite: the cries ("cry_deer" …) and "hit".
 const SoundKit& WildSounds();
 
-/// Makes the heavy art (models, clips, controllers) ahead of a scene; thread-safe.
+/// Makes the heavy art (models, clips, controllers, sounds) into the assets of the scene being prepared.
 void PrepareWildlife();
 
 /// Registers "dear", "pig", "goat", "bull", "wolf", "bear" and "hitEffect". Each animal: the

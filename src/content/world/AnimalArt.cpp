@@ -1,8 +1,7 @@
 // The animal art cache.
 #include "content/world/AnimalArt.h"
 
-#include <array>
-#include <mutex>
+#include "engine/SceneAssets.h"
 
 namespace prowl {
 
@@ -11,20 +10,24 @@ std::shared_ptr<const AnimationClip> AnimalArt::Clip(std::string_view name) cons
     return it == clips.end() ? nullptr : it->second;
 }
 
+void UploadModel(SceneAssets& assets, const ModelNode& model) {
+    model.Visit([&](const ModelNode& node, const std::string&, const Mat4&) { assets.Upload(node.mesh); });
+}
+
 const AnimalArt& AnimalArtFor(AnimalKind kind) {
-    static std::array<std::once_flag, AllAnimalKinds.size()> once;
-    static std::array<std::unique_ptr<AnimalArt>, AllAnimalKinds.size()> art;
-    size_t i = static_cast<size_t>(kind);
-    std::call_once(once[i], [&] {
-        auto a = std::make_unique<AnimalArt>();
-        a->model = BuildAnimal(kind);
-        for (AnimationClip& clip : BuildAnimalClips(kind)) {
-            std::string name = clip.name;
-            a->clips[name] = std::make_shared<const AnimationClip>(std::move(clip));
-        }
-        art[i] = std::move(a);
-    });
-    return *art[i];
+    SceneAssets& assets = SceneAssets::Current();
+    return assets.GetOrMake<AnimalArt>(
+        [&] {
+            AnimalArt a;
+            a.model = BuildAnimal(kind);
+            for (AnimationClip& clip : BuildAnimalClips(kind)) {
+                std::string name = clip.name;
+                a.clips[name] = std::make_shared<const AnimationClip>(std::move(clip));
+            }
+            UploadModel(assets, a.model);
+            return a;
+        },
+        static_cast<int>(kind));
 }
 
 }  // namespace prowl

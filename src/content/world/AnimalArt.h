@@ -1,4 +1,4 @@
-// The seven animals' models and clips, made once per process and shared by every scene.
+// The seven animals' models and clips, made once per scene that shows them.
 #pragma once
 
 #include <map>
@@ -11,6 +11,8 @@
 
 namespace prowl {
 
+class SceneAssets;
+
 struct AnimalArt {
     ModelNode model;
     /// "idle", "walk", "run", "attack", "die", "eat" (and "howl" for the predator).
@@ -19,7 +21,10 @@ struct AnimalArt {
     std::shared_ptr<const AnimationClip> Clip(std::string_view name) const;
 };
 
-/// Thread-safe: scene preparation may call it off the main thread.
+/// From SceneAssets::Current(): scene preparation may call it off the main thread, and the
+/// reference lives as long as the scene.
 const AnimalArt& AnimalArtFor(AnimalKind kind);
+/// Marks every mesh of the model for upload before the scene shows.
+void UploadModel(SceneAssets& assets, const ModelNode& model);
 
 }  // namespace prowl

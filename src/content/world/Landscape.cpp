@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <map>
-#include <mutex>
 
 #include "engine/Scene.h"
+#include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/TerrainCollider.h"
@@ -104,10 +104,14 @@ size_t LandscapeArt::PropCount() const {
 }
 
 const LandscapeArt& GameLandscape() {
-    static std::once_flag once;
-    static std::unique_ptr<LandscapeArt> art;
-    std::call_once(once, [] { art = std::make_unique<LandscapeArt>(GameTerrainSettings()); });
-    return *art;
+    SceneAssets& assets = SceneAssets::Current();
+    return assets.GetOrMake<LandscapeArt>([&] {
+        LandscapeArt art(GameTerrainSettings());
+        assets.Upload(art.terrain);
+        for (const auto& w : art.waters) assets.Upload(w.mesh);
+        for (const auto& g : art.props) assets.Upload(g.mesh);
+        return art;
+    });
 }
 
 GameObject& SpawnLandscape(Scene& s, const LandscapeArt& art) {

@@ -15,8 +15,8 @@ namespace prowl {
 class Scene;
 class GameObject;
 
-/// Everything heavy about the landscape, made once per process (thread-safe, so a scene
-/// load can prepare it off the main thread) and shared by every scene that shows it.
+/// Everything heavy about the landscape, made once per scene that shows it (a scene's
+/// preparation may make it off the main thread) and kept with that scene's assets.
 struct LandscapeArt {
     struct PropGroup {
         PropKind kind;
@@ -39,7 +39,8 @@ struct LandscapeArt {
     size_t PropCount() const;
 };
 
-/// The 800 × 800 m landscape of the free-roam and level scenes.
+/// The 800 × 800 m landscape of the free-roam and level scenes, from SceneAssets::Current();
+/// the reference lives as long as the scene.
 const LandscapeArt& GameLandscape();
 
 /// Places the landscape in a scene: "Terrain" (mesh and height collider), the water volumes

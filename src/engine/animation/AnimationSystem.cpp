@@ -1,13 +1,17 @@
 // AnimationSystem: the list of live animators and the pass over them.
 #include "engine/animation/AnimationSystem.h"
 
+#include <algorithm>
+
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 
 namespace prowl {
 
-void AnimationSystem::Animate(World&, float deltaTime) {
+void AnimationSystem::Animate(World& world, float deltaTime) {
+    const float realTime = std::min(world.Time().unscaledDeltaTime, TimeState::MaximumDeltaTime);
     // A pass runs no game code, so the list cannot change under it.
-    for (Animator* a : animators_) a->Animate(deltaTime);
+    for (Animator* a : animators_) a->Animate(a->unscaledTime ? realTime : deltaTime);
 }
 
 void AnimationSystem::Add(Animator& a) {

@@ -17,6 +17,7 @@ class World;
 /// every animator has bound its parts.
 class AnimationSystem : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Animation; }
     explicit AnimationSystem(World&) {}
     void Animate(World&, float deltaTime) override;
     size_t AnimatorCount() const { return animators_.size(); }

@@ -412,6 +412,7 @@ void Animator::SetFloatFromText(std::string_view nameAndValue) {
 void Animator::Bind(Binder& b) {
     b.Property("enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled);
     b.Field("speed", &Animator::speed);
+    b.Field("unscaledTime", &Animator::unscaledTime);
     b.ReadOnly("currentState", &Animator::BaseStateName);
     b.ReadOnly("isInTransition", &Animator::BaseInTransition);
     b.ReadOnly("normalizedTime", &Animator::BaseNormalizedTime);

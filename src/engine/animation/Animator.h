@@ -28,7 +28,9 @@ class AnimationSystem;
 /// Update it still names the state of the previous pass). A newly entered state starts at
 /// time 0. Before the first pass each layer is in its default state.
 /// While the frame time is 0 (time scale 0) nothing advances and no transition is taken
-/// (an animator that has never run still shows its default state's first pose).
+/// (an animator that has never run still shows its default state's first pose), unless
+/// `unscaledTime` is set: then it plays on the real frame time (clamped like the game's to
+/// 1/3 s), for menus and dialogs that move while the game is paused.
 /// A disabled animator (or one on an inactive object) is not run: it holds its pose, state
 /// and times, and plays on from there once enabled again.
 /// Parts are bound on the first pass: every track path is looked up below this object
@@ -44,6 +46,8 @@ public:
     /// Multiplies the playback of every state and cross-fade; 0 holds the pose while
     /// transitions still run.
     float speed = 1;
+    /// Plays on real time, ignoring the time scale: UI that must move while the game is paused.
+    bool unscaledTime = false;
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
@@ -68,7 +72,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// Inspection: enabled, speed, currentState (layer 0), isInTransition, normalizedTime,
+    /// Inspection: enabled, speed, unscaledTime, currentState (layer 0), isInTransition, normalizedTime,
     /// parameters ("walk=true run=false speed=0.5"); operations SetBoolTrue, SetBoolFalse,
     /// SetTrigger, ResetTrigger taking a parameter name, SetFloat taking "name value".
     static void Bind(Binder& b);

@@ -19,6 +19,7 @@ class AudioSource;
 /// a later frame's behaviours ask.
 class AudioSystem : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Audio; }
     explicit AudioSystem(World& world);
     ~AudioSystem() override;
 

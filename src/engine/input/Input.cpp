@@ -38,26 +38,7 @@ void Input::Switches<N>::ReleaseAll() {
         if (held[i]) queue.Post(i, false);
 }
 
-Input::Input(World&) {
-    BindKey(Key::LeftShift, "runButton");
-    BindKey(Key::RightShift, "runButton");
-    BindKey(Key::Space, "jumpButton");
-    BindKey(Key::C, "creepButton");
-    BindKey(Key::F, "atkButton");
-    BindKey(Key::E, "eatButton");
-    BindAxisKeys("Horizontal", Key::A, Key::D);
-    BindAxisKeys("Horizontal", Key::Left, Key::Right);
-    BindAxisKeys("Vertical", Key::S, Key::W);
-    BindAxisKeys("Vertical", Key::Down, Key::Up);
-    BindPadButton(PadButton::South, "jumpButton");
-    BindPadButton(PadButton::East, "creepButton");
-    BindPadButton(PadButton::West, "atkButton");
-    BindPadButton(PadButton::North, "eatButton");
-    BindPadButton(PadButton::LeftShoulder, "runButton");
-    BindPadButton(PadButton::RightShoulder, "runButton");
-    BindPadAxis(PadAxis::LeftX, "Horizontal");
-    BindPadAxis(PadAxis::LeftY, "Vertical");
-}
+Input::Input(World&) {}
 
 Input& Input::Current() { return World::Current().Service<Input>(); }
 
@@ -158,6 +139,11 @@ void Input::UnbindKey(Key key) {
 
 void Input::ClearKeyBindings() {
     for (size_t k = 0; k < KeyCount; ++k) UnbindKey(Key(k));
+}
+
+void Input::ClearPadBindings() {
+    for (size_t b = 0; b < PadButtonCount; ++b) BindPadButton(static_cast<PadButton>(b), {});
+    for (size_t a = 0; a < PadAxisCount; ++a) BindPadAxis(static_cast<PadAxis>(a), {});
 }
 
 void Input::BindAxisKeys(std::string axis, Key negative, Key positive) {

@@ -20,12 +20,10 @@ class World;
 /// applies them (see HoldQueue), then feeds the bound kit buttons and axes, then the kit
 /// applies its own queue. Keys read the same in every hook of a frame.
 ///
-/// Default bindings: Shift runButton, Space jumpButton, C creepButton, F atkButton,
-/// E eatButton; A/D and Left/Right the "Horizontal" axis, S/W and Down/Up the "Vertical"
-/// axis. Pad: South jumpButton, East creepButton, West atkButton, North eatButton, either
-/// shoulder runButton, the left stick both axes.
+/// It starts with no bindings: the game's control layout (content/controls) sets them.
 class Input : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Input; }
     explicit Input(World& world);
     static Input& Current();
     void BeginFrame(World& world) override;
@@ -64,7 +62,9 @@ public:
     /// 0 for both or neither.
     void BindAxisKeys(std::string axis, Key negative, Key positive);
     void ClearAxisKeys();
+    /// An empty name unbinds.
     void BindPadButton(PadButton button, std::string kitButton);
+    void ClearPadBindings();
     /// An empty name unbinds.
     void BindPadAxis(PadAxis axis, std::string kitAxis);
 

@@ -44,6 +44,7 @@ struct SweepHit {
 /// any other hierarchy of volumes that no body carries.
 class PhysicsWorld : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Physics; }
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
 

@@ -60,6 +60,7 @@ void Camera::Bind(Binder& b) {
     b.Field("nearClip", &Camera::nearClip);
     b.Field("farClip", &Camera::farClip);
     b.Field("clearColor", &Camera::clearColor);
+    b.Field("cullingMask", &Camera::cullingMask);
 }
 
 }  // namespace prowl

@@ -5,13 +5,23 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/render/Layers.h"
+#include "engine/ui/Sprite.h"
 
 namespace prowl {
 
 /// Looks along its object's forward (+z) with the object's up as up and its right (+x) on
-/// the right of the screen. The main camera is the enabled camera on the active object
-/// tagged "MainCamera"; without one the renderer uses the first enabled camera it knows.
-/// Screen points are pixels with the origin at the bottom-left, like the UI's.
+/// the right of the screen. It draws the objects whose layer is in its culling mask.
+///
+/// A camera with a target texture (Sprite::RenderTarget) draws into that picture before the
+/// screen is drawn, each frame while it is enabled, and a RawImage showing the picture shows
+/// the view: the skin shop's turning model. Such a camera is never the main camera. It draws
+/// meshes only, lit by the scene's sun and ambient light, without shadows, sky or fog, over
+/// its clear colour, whose alpha is kept (0 lets the panel behind the image show through).
+///
+/// The main camera is the enabled screen camera on the active object tagged "MainCamera";
+/// without one the renderer uses the first enabled screen camera it knows. Screen points are
+/// pixels with the origin at the bottom-left, like the UI's.
 class Camera : public Behaviour {
     PROWL_COMPONENT(Camera, Behaviour)
 public:
@@ -22,6 +32,14 @@ public:
     float farClip = 600;      ///< metres; the fog should have swallowed the scene by then
     /// Fills the screen behind everything when the scene has no sky settings.
     Color clearColor = Color::Rgb(40, 48, 60);
+    /// The layers drawn (render/Layers.h); a preview camera sets Layers::Only(its layer).
+    LayerMask cullingMask = Layers::Everything;
+    /// Null draws to the screen; otherwise the render target drawn into.
+    SpriteHandle targetTexture;
+
+    bool DrawsToTexture() const { return targetTexture && targetTexture->renderTarget; }
+    /// Whether an object on that layer shows in this camera.
+    bool Sees(int layer) const { return Layers::Contains(cullingMask, layer); }
 
     /// The main camera of the current world (see RenderSystem::MainCamera), or null.
     static Camera* Main();

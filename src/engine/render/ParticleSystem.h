@@ -17,6 +17,7 @@ class World;
 /// OnEnable and leave in OnDisable.
 class ParticleSystem : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Particles; }
     explicit ParticleSystem(World&) {}
     void Animate(World&, float deltaTime) override;
 

@@ -10,8 +10,16 @@ namespace prowl {
 
 Camera* RenderSystem::MainCamera() const {
     for (GameObject* o : world_.FindAllWithTag(Camera::MainTag))
-        if (auto* c = o->Get<Camera>(); c && c->IsActiveAndEnabled()) return c;
-    return cameras_.empty() ? nullptr : cameras_.front();
+        if (auto* c = o->Get<Camera>(); c && c->IsActiveAndEnabled() && !c->DrawsToTexture()) return c;
+    for (Camera* c : cameras_)
+        if (!c->DrawsToTexture()) return c;
+    return nullptr;
+}
+
+void RenderSystem::TextureCameras(std::vector<Camera*>& out) const {
+    out.clear();
+    for (Camera* c : cameras_)
+        if (c->DrawsToTexture()) out.push_back(c);
 }
 
 Light* RenderSystem::Sun() const {

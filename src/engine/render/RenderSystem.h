@@ -22,6 +22,7 @@ class World;
 /// joined. Headless runs keep it too, which lets tests ask what would be drawn.
 class RenderSystem : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Render; }
     explicit RenderSystem(World& world) : world_(world) {}
 
     std::span<Camera* const> Cameras() const { return cameras_; }
@@ -32,8 +33,10 @@ public:
     std::span<WaterSurface* const> Waters() const { return waters_; }
     std::span<Billboard* const> Billboards() const { return billboards_; }
 
-    /// The camera tagged "MainCamera", else the first enabled camera, else null.
+    /// The screen camera tagged "MainCamera", else the first enabled screen camera, else null.
     Camera* MainCamera() const;
+    /// The enabled cameras that draw into target textures, in the order they joined.
+    void TextureCameras(std::vector<Camera*>& out) const;
     /// The brightest directional light, or null.
     Light* Sun() const;
     /// The first enabled sky settings, or null.

@@ -32,9 +32,23 @@ SpriteHandle Sprite::Generated(std::string name, std::string kind, int width, in
     return s;
 }
 
+SpriteHandle Sprite::RenderTarget(std::string name, int width, int height) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->width = std::clamp(width, 1, 2048);
+    s->height = std::clamp(height, 1, 2048);
+    s->renderTarget = true;
+    return s;
+}
+
 SpriteHandle Sprite::Region(const SpriteHandle& sheet, std::string name, PixelRect region) {
     if (!sheet) {
         Debug::Warn("Sprite: region " + name + " of no picture");
+        return nullptr;
+    }
+    if (sheet->renderTarget) {
+        // A camera draws into the target itself; a copy would be a target nobody draws.
+        Debug::Warn("Sprite: region " + name + " of the render target " + sheet->name + "; show a part with RawImage.uvRect");
         return nullptr;
     }
     if (region.IsEmpty() || region.x < 0 || region.y < 0 || region.x + region.width > sheet->width ||

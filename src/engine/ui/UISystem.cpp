@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/RectMask.h"
 
 namespace prowl {
 namespace {
@@ -102,13 +103,32 @@ bool CanvasesAboveEnabled(const GameObject& object) {
     return true;
 }
 
-void Walk(GameObject& object, const UILayout& layout, Canvas& canvas, std::vector<UIDrawItem>& out) {
-    if (auto* g = object.Get<Graphic>(); g && g->IsActiveAndEnabled()) out.push_back({&object, g, &canvas, layout});
+std::optional<ScreenRect> Overlap(const std::optional<ScreenRect>& a, const ScreenRect& b) {
+    if (!a) return b;
+    return ScreenRect{{std::max(a->min.x, b.min.x), std::max(a->min.y, b.min.y)},
+                      {std::min(a->max.x, b.max.x), std::min(a->max.y, b.max.y)}};
+}
+
+bool IsEmpty(const ScreenRect& r) { return r.max.x <= r.min.x || r.max.y <= r.min.y; }
+
+bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+void Walk(GameObject& object, const UILayout& layout, Canvas& canvas, const std::optional<ScreenRect>& clip,
+          std::vector<UIDrawItem>& out) {
+    if (auto* g = object.Get<Graphic>(); g && g->IsActiveAndEnabled() && (!clip || Overlaps(*clip, layout.Bounds())))
+        out.push_back({&object, g, &canvas, layout, clip});
+    std::optional<ScreenRect> inner = clip;
+    if (const auto* mask = object.Get<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+        inner = Overlap(clip, layout.Bounds());
+        if (IsEmpty(*inner)) return;  // nothing below can show
+    }
     for (GameObject* child : object.Children()) {
         if (!child->ActiveInHierarchy()) continue;
         if (const auto* nested = child->Get<Canvas>(); nested && (!nested->IsEnabled() || nested->overrideSorting))
             continue;  // hidden, or drawn in its own turn
-        Walk(*child, ChildLayout(layout, *child), canvas, out);
+        Walk(*child, ChildLayout(layout, *child), canvas, inner, out);
     }
 }
 
@@ -197,14 +217,14 @@ std::vector<UIDrawItem> UISystem::DrawList() const {
     std::stable_sort(turns.begin(), turns.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UIDrawItem> out;
     for (Canvas* c : turns)
-        if (auto layout = LayoutOf(c->Object())) Walk(c->Object(), *layout, *c, out);
+        if (auto layout = LayoutOf(c->Object())) Walk(c->Object(), *layout, *c, std::nullopt, out);
     return out;
 }
 
 GameObject* UISystem::HitTest(Vec2 screen) const {
     auto items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (IsHitTarget(*it) && it->layout.Contains(screen)) return it->object;
+        if (IsHitTarget(*it) && it->Covers(screen)) return it->object;
     return nullptr;
 }
 
@@ -265,7 +285,7 @@ void UISystem::RoutePointers(World& world) {
 GameObject* UISystem::TopmostControlAt(Vec2 position) const {
     auto items = DrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (IsHitTarget(*it) && it->layout.Contains(position))
+        if (IsHitTarget(*it) && it->Covers(position))
             if (GameObject* control = KitControlFor(it->object)) return control;
     return nullptr;
 }

@@ -39,6 +39,11 @@ struct UIDrawItem {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;   ///< the canvas whose order it is drawn in
     UILayout layout;
+    /// Set below a RectMask: the screen rectangle the element is drawn and hit inside.
+    std::optional<ScreenRect> clip;
+
+    /// Whether a pointer at that screen point lands on the element (its clip included).
+    bool Covers(Vec2 screen) const { return (!clip || clip->Contains(screen)) && layout.Contains(screen); }
 };
 
 /// The UI of the current world. Screen coordinates are pixels, origin at the bottom-left,
@@ -59,6 +64,7 @@ struct UIDrawItem {
 /// pointer-down inside them before this rule, even under other elements.
 class UISystem : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::UI; }
     static constexpr float DragThreshold = 10;   ///< pixels a pointer moves before an enclosing element drags
 
     explicit UISystem(World& world);
@@ -86,7 +92,8 @@ public:
     /// A screen point in the element's own units (pivot at the origin); none when the element
     /// is not below a canvas or is flattened by a zero scale.
     std::optional<Vec2> ScreenToLocal(const GameObject& object, Vec2 screen) const;
-    /// Every drawn element of active, enabled canvases, back to front.
+    /// Every drawn element of active, enabled canvases, back to front; elements wholly
+    /// clipped away by a RectMask are left out.
     std::vector<UIDrawItem> DrawList() const;
     /// The topmost element hit at that point, or null.
     GameObject* HitTest(Vec2 screen) const;

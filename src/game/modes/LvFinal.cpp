@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace prowl {
@@ -14,10 +15,15 @@ void LvFinal::Restart() {
         Debug::Log("LvFinal no scene to restart");
         return;
     }
+    // Left while paused, the next run must not start frozen.
+    Time::SetScale(1);
     GetWorld().Scenes().LoadScene(curLvName);
 }
 
-void LvFinal::BackToMenu() { GetWorld().Scenes().LoadScene("Menu"); }
+void LvFinal::BackToMenu() {
+    Time::SetScale(1);
+    GetWorld().Scenes().LoadScene("Menu");
+}
 
 void LvFinal::Bind(Binder& b) {
     b.Field("curLvName", &LvFinal::curLvName);

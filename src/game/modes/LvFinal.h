@@ -7,7 +7,8 @@
 
 namespace prowl {
 
-/// Buttons of the level scene call its operations; nothing else does.
+/// Buttons of the level scene call its operations; nothing else does. Both set the time
+/// scale back to 1, so a run left while paused does not start the next one frozen.
 class LvFinal : public Behaviour {
     PROWL_COMPONENT(LvFinal, Behaviour)
 public:

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/ControlKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/player/DrinkListener.h"
@@ -70,7 +71,7 @@ void TaskPanel::Update() {
         Debug::Log("task" + std::to_string(kind_.number) + " panel " + panel.Name() + " lacks its progress or timer label");
     }
     if (timer) timer->text = TimerText(taskTime);
-    if (progress) progress->text = std::to_string(ShownProgress()) + std::string(kind_.suffix);
+    if (progress) progress->text = std::to_string(Progress()) + std::string(kind_.suffix);
 
     if (Reached() && canDo) Complete();
 }
@@ -115,7 +116,8 @@ void Task5::Start() {
 
 void Task5::Track(float dt) {
     if (runAmount >= RunCap) runAmount = RunCap;
-    if (Move* m = player.Get(); m && m->isRun) runAmount += 15 * dt;
+    // Only a run that carries the animal forward counts: the controller moves it only then.
+    if (Move* m = player.Get(); m && m->isRun && ControlKit::Current().Axis("Vertical") > 0) runAmount += 15 * dt;
 }
 
 void Task5::Bind(Binder& b) { b.Field("runAmount", &Task5::runAmount); }

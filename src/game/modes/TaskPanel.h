@@ -57,9 +57,10 @@ protected:
     /// Runs before the countdown (Task5 counts the run, Task6 the drink).
     virtual void Track(float dt) { (void)dt; }
     /// The progress as the label shows it.
-    virtual int ShownProgress() const = 0;
-    /// The progress equals the target exactly.
-    virtual bool Reached() const = 0;
+    virtual int Progress() const = 0;
+    /// The progress has reached the target. Two kills counted in one frame may jump past
+    /// it, so passing it counts too.
+    virtual bool Reached() const { return Progress() >= targetAmount; }
 
 private:
     void Complete();
@@ -79,8 +80,7 @@ public:
     static void Bind(Binder& b);
 
 protected:
-    int ShownProgress() const override { return killPigsAmount; }
-    bool Reached() const override { return killPigsAmount == targetAmount; }
+    int Progress() const override { return killPigsAmount; }
 };
 
 /// Kill wolves.
@@ -94,8 +94,7 @@ public:
     static void Bind(Binder& b);
 
 protected:
-    int ShownProgress() const override { return killWolvesAmount; }
-    bool Reached() const override { return killWolvesAmount == targetAmount; }
+    int Progress() const override { return killWolvesAmount; }
 };
 
 /// Kill a bear.
@@ -109,8 +108,7 @@ public:
     static void Bind(Binder& b);
 
 protected:
-    int ShownProgress() const override { return killBearsAmount; }
-    bool Reached() const override { return killBearsAmount == targetAmount; }
+    int Progress() const override { return killBearsAmount; }
 };
 
 /// Kill bulls.
@@ -124,11 +122,11 @@ public:
     static void Bind(Binder& b);
 
 protected:
-    int ShownProgress() const override { return killBullsAmount; }
-    bool Reached() const override { return killBullsAmount == targetAmount; }
+    int Progress() const override { return killBullsAmount; }
 };
 
-/// Run 1000 units: 15 per second while the player's `isRun` is set. The amount is clamped to
+/// Run 1000 units: 15 per second while the player's `isRun` is set and the animal heads
+/// forward ("Vertical" above 0), so holding the run button standing still counts nothing. The amount is clamped to
 /// 1000 before each frame's increment, so a player still running past it completes the task
 /// only in the first frame without running.
 class Task5 : public TaskPanel {
@@ -146,7 +144,8 @@ public:
 
 protected:
     void Track(float dt) override;
-    int ShownProgress() const override { return static_cast<int>(runAmount); }
+    int Progress() const override { return static_cast<int>(runAmount); }
+    /// Equality after the clamp: a player still running past 1000 completes once the run stops.
     bool Reached() const override { return runAmount == static_cast<float>(targetAmount); }
 };
 
@@ -164,8 +163,7 @@ public:
 
 protected:
     void Track(float dt) override;
-    int ShownProgress() const override { return drinkAmount; }
-    bool Reached() const override { return drinkAmount == targetAmount; }
+    int Progress() const override { return drinkAmount; }
 };
 
 /// Kill goats.
@@ -179,8 +177,7 @@ public:
     static void Bind(Binder& b);
 
 protected:
-    int ShownProgress() const override { return killgoatsAmount; }
-    bool Reached() const override { return killgoatsAmount == targetAmount; }
+    int Progress() const override { return killgoatsAmount; }
 };
 
 }  // namespace prowl

@@ -32,11 +32,14 @@ public:
     void Update() override;
     /// Adds experience; one gain may climb several levels.
     void LevelUp(int addexp);
-    /// End the run: a dead animal is paid out this frame, then "GameScene" or "Menu" loads.
+    /// End the run: the time scale goes back to 1 (the run may be paused), a dead animal is
+    /// paid out this frame, then "GameScene" or "Menu" loads.
     void ReStart();
     void BackToMenu();
     /// The payout step, run every frame.
     void GameOverAddCredit();
+    /// Gold a death at `level` pays: trunc((level × 0.25 + 0.8) × level), in single precision.
+    static int Payout(int level);
 
     static void Bind(Binder& b);
 

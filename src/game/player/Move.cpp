@@ -68,9 +68,10 @@ void Move::Update() {
     ThirstyReduce(dt);
 
     // Energy never kills; the controls keep working after death.
-    if (StatBars::IsEmpty(hpBar.Get()) || StatBars::IsEmpty(StatBars::Find(StatBars::Thirst)) ||
-        StatBars::IsEmpty(StatBars::Find(StatBars::Hunger)))
+    if (const DeathCause cause = EmptyNeed(); cause != DeathCause::None) {
+        if (!isFirstDie) cause_ = cause;
         isFirstDie = true;
+    }
     if (isFirstDie && canOutPut) {
         if (Image* mission = MissionState.Get())
             mission->Object().SetLocalScale(1.0f);
@@ -133,6 +134,13 @@ void Move::ComputeDrainRates() {
     EpReduceAmount = 10.0f / (LevelSum("PlayerEpLv") + 50);
 }
 
+DeathCause Move::EmptyNeed() const {
+    if (StatBars::IsEmpty(hpBar.Get())) return DeathCause::Wounds;
+    if (StatBars::IsEmpty(StatBars::Find(StatBars::Thirst))) return DeathCause::Thirst;
+    if (StatBars::IsEmpty(StatBars::Find(StatBars::Hunger))) return DeathCause::Hunger;
+    return DeathCause::None;
+}
+
 bool Move::IsGrounded() const {
     return Physics::Raycast(Object().Position(), Vec3{0, -1, 0}, margin);
 }
@@ -178,8 +186,15 @@ void Move::Atk() {
     }
 }
 
+bool Move::EatPromptShown() const {
+    const Image* bar = eatProgressBar.Get();
+    return bar && bar->Object().LocalScale().x > 0;
+}
+
 void Move::Eat(float dt) {
-    if (!ControlKit::Current().ButtonHeld("eatButton")) {
+    // The on-screen button can only be touched while the prompt shows it; a key or a pad
+    // button holding it elsewhere must not feed the animal from thin air.
+    if (!ControlKit::Current().ButtonHeld("eatButton") || !EatPromptShown()) {
         SetBool("eat", false);
         isEat = false;
         return;
@@ -228,6 +243,7 @@ void Move::UseFHB() {
     Prefs::SetInt("FuHuoBi", coins - 1);
     if (GameObject* panel = diePic.Get()) panel->SetActive(false);
     isFirstDie = false;
+    cause_ = DeathCause::None;
     canOutPut = true;
 }
 

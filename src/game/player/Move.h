@@ -17,6 +17,10 @@ class AudioSource;
 class GameObject;
 class Image;
 
+/// Which need ran out and ended the run (health before thirst before hunger, when several did
+/// in one frame).
+enum class DeathCause { None, Wounds, Thirst, Hunger };
+
 /// On the object tagged "Player". Reads the control kit's "Vertical" and "Horizontal" axes
 /// and the buttons "runButton", "jumpButton", "creepButton", "atkButton" and "eatButton";
 /// drives the animator's bools "Idle", "walk", "run", "jump", "creep", "atk", "eat" and the
@@ -26,6 +30,8 @@ class Image;
 /// the death test (the panel once per death); "Idle"; footsteps; the run flag; "walk";
 /// "jump"; "creep"; the attack; eating; the eat bar reset on release; running forward at
 /// 7 units/s, or 2 units/s net when out of energy. The attack clock runs in the physics step.
+/// Eating counts the eat button only while the eat prompt shows (its bar at scale 1), so
+/// the key bound to it does nothing away from a carcass.
 /// Walking and turning are left to PlayerWalk.
 class Move : public Behaviour {
     PROWL_COMPONENT(Move, Behaviour)
@@ -89,11 +95,14 @@ public:
     void HPAdd();
     /// Health loses hitAmount × 50 / (level sum of health + 50).
     void BeHited(float hitAmount);
+    /// Why the animal is dead in this run: set by the death test, cleared by a revival.
+    DeathCause CauseOfDeath() const { return cause_; }
 
     static void Bind(Binder& b);
 
 private:
     void ComputeDrainRates();
+    DeathCause EmptyNeed() const;
     bool IsGrounded() const;
     void HugHit(float dt);
     void ThirstyReduce(float dt);
@@ -102,8 +111,11 @@ private:
     void Creep();
     void Atk();
     void Eat(float dt);
+    bool EatPromptShown() const;
     void ShowGiftAndAD();
     void SetBool(std::string_view name, bool value);
+
+    DeathCause cause_ = DeathCause::None;
 };
 
 }  // namespace prowl

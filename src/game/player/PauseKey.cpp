@@ -7,15 +7,25 @@
 #include "game/player/Move.h"
 
 namespace prowl {
+namespace {
+
+bool Shown(const Image* panel) { return panel && panel->Object().LocalScale().x > 0; }
+
+// The death panel, or the level's result panel that takes its place, is up.
+bool RunOver(const Move& move) {
+    const GameObject* death = move.diePic.Get();
+    return (death && death->ActiveInHierarchy()) || Shown(move.MissionState.Get());
+}
+
+}  // namespace
 
 void PauseKey::Update() {
     if (!Input::GetKeyDown(Key::Escape)) return;
     Move* move = player.Get();
-    if (!move) return;
+    // Pausing under the death panel would carry a frozen clock into the next run.
+    if (!move || RunOver(*move)) return;
     // The pause panel is shown by scale; the key follows what the player sees.
-    Image* panel = move->PauseBG.Get();
-    bool paused = panel && panel->Object().LocalScale().x > 0;
-    if (paused) move->Resume();
+    if (Shown(move->PauseBG.Get())) move->Resume();
     else move->Pause();
 }
 

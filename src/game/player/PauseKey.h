@@ -1,4 +1,5 @@
-// PauseKey: the keyboard's Escape pauses the run, and resumes it while the pause panel shows.
+// PauseKey: the keyboard's Escape pauses the run, and resumes it while the pause panel shows;
+// it does nothing while the death panel (or the level's result panel) is up.
 #pragma once
 
 #include "engine/Behaviour.h"

@@ -16,6 +16,7 @@ class World;
 /// end), so a plain pointer is safe to share.
 class PlayerLookup : public WorldService {
 public:
+    ServiceRank Rank() const override { return ServiceRank::Gameplay; }
     explicit PlayerLookup(World& world) : world_(world) {}
     void BeginFrame(World&) override { looked_ = false; }
     void EndFrame(World&) override { looked_ = false; }

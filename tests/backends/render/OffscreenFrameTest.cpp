@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "backends/render/OffscreenKit.h"
 #include "backends/sdl/GlContext.h"
 #include "backends/sdl/render/GlRenderer.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/render/SkySettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace prowl::test {
@@ -22,21 +24,8 @@ namespace {
 
 constexpr int Width = 96, Height = 64;
 
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel At(const std::vector<uint8_t>& rgba, int x, int y) {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * Width + x) * 4];
-    return {p[0], p[1], p[2]};
-}
-
-std::unique_ptr<GlContext> ContextOrSkip(bool gles) {
-    std::string error;
-    auto context = CreateOffscreenContext(Width, Height, error, gles);
-    if (!context) std::cerr << "no offscreen context: " << error << "\n";
-    return context;
-}
+Pixel At(const std::vector<uint8_t>& rgba, int x, int y) { return test::At(rgba, Width, x, y); }
+std::unique_ptr<GlContext> ContextOrSkip(bool gles) { return OffscreenContextOrNull(Width, Height, gles); }
 
 TEST(OffscreenFrame, DrawsSkySceneAndUiWhereTheyBelong) {
     std::unique_ptr<GlContext> context = ContextOrSkip(false);
@@ -97,6 +86,39 @@ TEST(OffscreenFrame, DrawsSkySceneAndUiWhereTheyBelong) {
     EXPECT_GT(filled.g, filled.r + 100);
     Pixel unfilled = At(pixels, 24, Height - 3);
     EXPECT_LT(unfilled.g, unfilled.b + 30);
+}
+
+TEST(OffscreenFrame, AMaskedPanelsChildIsDrawnOnlyInsideThePanel) {
+    std::unique_ptr<GlContext> context = ContextOrSkip(false);
+    if (!context) GTEST_SKIP() << "no GL context here";
+    World world;
+    std::string error;
+    auto made = GlRenderer::Create(world, *context, RendererSettings{}, error);
+    ASSERT_TRUE(made) << error;
+    GlRenderer& renderer = world.InstallService(std::move(made));
+    GameObject& canvas = world.Spawn("Canvas");
+    canvas.Add<Canvas>();
+    // A window over the second quarter of the width, holding a strip three times as wide.
+    GameObject& window = world.Spawn("Window", &canvas);
+    window.Add<RectTransform>([](RectTransform& r) {
+        r.anchorMin = {0.25f, 0};
+        r.anchorMax = {0.5f, 1};
+    });
+    window.Add<RectMask>();
+    GameObject& strip = world.Spawn("Strip", &window);
+    strip.Add<RectTransform>([](RectTransform& r) {
+        r.anchorMin = {-1, 0.25f};
+        r.anchorMax = {2, 0.75f};
+    });
+    strip.Add<Image>([](Image& i) { i.color = Color::Rgb(20, 220, 40); });
+    world.Frame(1.0f / 60);
+    std::vector<uint8_t> pixels = renderer.ReadPixels();
+    Pixel inside = At(pixels, Width * 3 / 8, Height / 2);
+    EXPECT_GT(inside.g, inside.r + 100);
+    for (int x : {Width / 8, Width * 5 / 8}) {
+        Pixel outside = At(pixels, x, Height / 2);
+        EXPECT_LT(outside.g, 100) << "column " << x;
+    }
 }
 
 class ShaderVariants : public testing::TestWithParam<bool> {};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InstancedProps.h"
@@ -89,6 +90,48 @@ TEST(RenderSystem, MainCameraIsTheTaggedOneAndTheSunTheBrightestDirectionalLight
     w.Spawn("Dim").Add<Light>([](Light& l) { l.intensity = 0.3f; });
     auto& bright = w.Spawn("Sun").Add<Light>([](Light& l) { l.intensity = 1.2f; });
     EXPECT_EQ(scene.Sun(), &bright);
+}
+
+TEST(RenderSystem, ACameraDrawingIntoATextureIsNeverTheMainCamera) {
+    World w;
+    RenderSystem& scene = w.Service<RenderSystem>();
+    GameObject& preview = w.Spawn("PreviewCamera");
+    preview.SetTag(Camera::MainTag);
+    auto& textureCamera = preview.Add<Camera>([](Camera& c) { c.targetTexture = Sprite::RenderTarget("preview", 256, 256); });
+    EXPECT_EQ(scene.MainCamera(), nullptr);
+    auto& screen = w.Spawn("Screen").Add<Camera>();
+    EXPECT_EQ(scene.MainCamera(), &screen);
+    std::vector<Camera*> drawn;
+    scene.TextureCameras(drawn);
+    EXPECT_EQ(drawn, std::vector<Camera*>{&textureCamera});
+    textureCamera.SetEnabled(false);
+    scene.TextureCameras(drawn);
+    EXPECT_TRUE(drawn.empty());
+}
+
+TEST(Layers, ChildrenTakeTheirParentsLayerAndCamerasSeeByMask) {
+    World w;
+    auto log = std::make_shared<CaptureSink>();
+    Debug::AddSink(log);
+    GameObject& model = w.Spawn("Model");
+    GameObject& leg = w.Spawn("Leg", &model);
+    model.SetLayer(Layers::FirstPreview, true);
+    EXPECT_EQ(leg.Layer(), Layers::FirstPreview);
+    EXPECT_EQ(w.Spawn("Tail", &model).Layer(), Layers::FirstPreview);
+    EXPECT_EQ(w.Spawn("Tree").Layer(), Layers::Default);
+    leg.SetLayer(32);
+    EXPECT_EQ(leg.Layer(), Layers::FirstPreview);
+    EXPECT_TRUE(log->Contains("GameObject: Leg cannot take the layer 32 (0..31)"));
+    Debug::RemoveSink(log);
+
+    Camera world, preview;
+    world.cullingMask = Layers::AllBut(Layers::Previews);
+    preview.cullingMask = Layers::Only(Layers::FirstPreview);
+    EXPECT_TRUE(world.Sees(Layers::Default));
+    EXPECT_FALSE(world.Sees(Layers::FirstPreview + 7));
+    EXPECT_TRUE(world.Sees(Layers::FirstPreview + 8));
+    EXPECT_TRUE(preview.Sees(Layers::FirstPreview));
+    EXPECT_FALSE(preview.Sees(Layers::Default));
 }
 
 TEST(Camera, ItsRightIsTheScreensRightAndItsUpTheScreensUp) {

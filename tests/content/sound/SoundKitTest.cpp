@@ -1,5 +1,5 @@
 // SoundKit: every clip has its length, stays below full scale, is audible, is the same on
-// every build, and the loops join without a click.
+// every build, and the ambient and the two music loops join without a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@ const ClipCase Requested[] = {
     {"footstep", 0.18f}, {"bite", 0.3f},     {"howl", 2.0f},      {"cry_deer", 0.5f},  {"cry_pig", 0.6f},
     {"cry_goat", 0.7f},  {"cry_bull", 1.3f}, {"cry_wolf", 0.8f},  {"cry_bear", 1.3f},  {"hit", 0.2f},
     {"explosion", 1.6f}, {"ui_click", 0.05f}, {"drink", 0.9f},    {"eat", 0.5f},       {"ambient", 6.0f},
+    {"warning", 0.4f},   {"jump", 0.3f},     {"land", 0.3f},      {"death", 1.8f},     {"music", 20.0f},
     {"menu_music", 12.8f},
 };
 
@@ -135,7 +136,8 @@ TEST_P(SoundKitLoop, JoinsSmoothly) {
     EXPECT_LE(seamStep, Rough(steps));
     EXPECT_LE(seamBend, Rough(bends));
 }
-INSTANTIATE_TEST_SUITE_P(Loops, SoundKitLoop, testing::Values("ambient", "menu_music"));
+INSTANTIATE_TEST_SUITE_P(Loops, SoundKitLoop, testing::Values("ambient", "music", "menu_music"),
+                         [](const auto& c) { return std::string(c.param); });
 
 }  // namespace
 }  // namespace prowl

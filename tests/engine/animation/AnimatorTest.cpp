@@ -390,6 +390,22 @@ TEST(Animator, TimeScaleZeroFreezes) {
     EXPECT_EQ(rig.State(), "walk");
 }
 
+TEST(Animator, UnscaledTimePlaysOnWhileThePauseHoldsTheOthers) {
+    Rig rig(IdleWalk(0, MakeClip("stride", 1, true, {Moves("Body", {{0, {0, 0, 0}}, {1, {2, 0, 0}}})})));
+    GameObject& other = rig.world.Spawn("Other");
+    Animator& paused = other.Add<Animator>([&](Animator& a) { a.controller = rig.animator->controller; });
+    rig.animator->unscaledTime = true;
+    rig.world.Time().timeScale = 0;
+    rig.world.RunFrames(3, 0.25f);
+    EXPECT_NEAR(rig.animator->NormalizedTime(), 0.75f, 1e-5);
+    EXPECT_NEAR(paused.NormalizedTime(), 0.0f, 1e-6);
+    rig.animator->SetBool("walk", true);
+    rig.world.RunFrames(1, 0.25f);
+    EXPECT_EQ(rig.State(), "walk");
+    rig.world.RunFrames(1, 1.0f);  // a long frame plays 1/3 s, as the game's frame time is clamped
+    EXPECT_NEAR(rig.animator->NormalizedTime(), 1.0f / 3.0f, 1e-5);
+}
+
 TEST(Animator, AnimatorSpeedScalesPlaybackAndZeroStillTransitions) {
     Rig rig(IdleWalk(0, MakeClip("stride", 1, true, {Moves("Body", {{0, {0, 0, 0}}, {1, {2, 0, 0}}})})));
     rig.animator->speed = 2;

@@ -46,10 +46,11 @@ TEST_F(SceneFixture, AsyncLoadPreparesOffThreadAndHoldsAtNineTenths) {
     ASSERT_NE(op, nullptr);
     op->SetAllowSceneActivation(false);
     world.RunFrames(3);
-    EXPECT_LE(op->Progress(), 0.9f);
-    EXPECT_NE(preparedOn, std::this_thread::get_id());
+    EXPECT_LT(op->Progress(), 0.9f);
     release = true;
     while (op->Progress() < 0.9f) std::this_thread::yield();
+    // Read only once the preparation has returned: 0.9 says so.
+    EXPECT_NE(preparedOn, std::this_thread::get_id());
     world.RunFrames(3);
     EXPECT_FLOAT_EQ(op->Progress(), 0.9f);  // ready, but held back
     EXPECT_FALSE(op->IsDone());

@@ -151,5 +151,37 @@ TEST(Routines, PausedSecondsHoldButFramesGoOn) {
     EXPECT_EQ(w.log.size(), 2u);  // the frame wait passed, the seconds wait holds
 }
 
+class Dialog : public Behaviour {
+    PROWL_COMPONENT(Dialog, Behaviour)
+public:
+    std::vector<std::string> log;
+    Routine ShowCloseButton() {
+        co_await WaitUnscaledSeconds(2);
+        log.push_back("close button @" + std::to_string(World::Current().Time().frameCount));
+    }
+    Routine Cooldown() {
+        co_await WaitSeconds(2);
+        log.push_back("cooldown over");
+    }
+};
+
+TEST(Routines, UnscaledWaitsRunOnWhilePausedAndGameWaitsHold) {
+    World world;
+    auto& d = world.Spawn("Dialog").Add<Dialog>();
+    world.RunFrames(1);
+    world.Time().timeScale = 0;  // a menu opened over the game
+    d.StartRoutine(d.ShowCloseButton());
+    d.StartRoutine(d.Cooldown());
+    world.RunFrames(119, 1.0f / 60);
+    EXPECT_TRUE(d.log.empty());
+    world.RunFrames(2, 1.0f / 60);
+    EXPECT_EQ(d.log, (std::vector<std::string>{"close button @121"}));
+    world.RunFrames(600, 1.0f / 60);
+    EXPECT_EQ(d.log.size(), 1u);
+    world.Time().timeScale = 1;
+    world.RunFrames(121, 1.0f / 60);
+    EXPECT_EQ(d.log.back(), "cooldown over");
+}
+
 }  // namespace
 }  // namespace prowl::test

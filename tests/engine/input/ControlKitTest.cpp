@@ -24,6 +24,20 @@ std::string ButtonState(std::string_view name) {
     return s.empty() ? "-" : s;
 }
 
+/// Input starts with no bindings; these are the few the cases below press.
+Input& BoundInput(World& w) {
+    Input& input = w.Service<Input>();
+    input.BindKey(Key::LeftShift, "runButton");
+    input.BindAxisKeys("Horizontal", Key::A, Key::D);
+    input.BindAxisKeys("Horizontal", Key::Left, Key::Right);
+    input.BindAxisKeys("Vertical", Key::S, Key::W);
+    input.BindAxisKeys("Vertical", Key::Down, Key::Up);
+    input.BindPadButton(PadButton::South, "jumpButton");
+    input.BindPadAxis(PadAxis::LeftX, "Horizontal");
+    input.BindPadAxis(PadAxis::LeftY, "Vertical");
+    return input;
+}
+
 /// The on-screen controls of the free-roam scene: a joystick on the left, buttons on the right.
 struct ControlsScene {
     World w;
@@ -32,7 +46,7 @@ struct ControlsScene {
     GameObject& run = MakeBox(w, canvas, "runButton", {440, -160}, {100, 100});
     GameObject& jump = MakeBox(w, canvas, "JumpPad", {300, -160}, {100, 100});
     UISystem& ui = w.Service<UISystem>();
-    Input& input = w.Service<Input>();
+    Input& input = BoundInput(w);
     ControlsScene() {
         stick.Add<Joystick>();
         run.Add<ControlButton>();
@@ -142,7 +156,7 @@ class KeyboardAxes : public testing::TestWithParam<AxisCase> {};
 
 TEST_P(KeyboardAxes, CombineWithScriptInput) {
     World w;
-    auto& input = w.Service<Input>();
+    auto& input = BoundInput(w);
     for (Key k : GetParam().keys) input.PressKey(k);
     input.Kit().SetAxis("Horizontal", GetParam().scriptHorizontal);
     w.RunFrames(1);
@@ -162,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ControlKit, KeyboardAndScriptHoldTheSameButtonTogether) {
     World w;
-    auto& input = w.Service<Input>();
+    auto& input = BoundInput(w);
     input.PressKey(Key::LeftShift);
     input.Kit().Hold("runButton");
     w.RunFrames(1);
@@ -177,7 +191,7 @@ TEST(ControlKit, KeyboardAndScriptHoldTheSameButtonTogether) {
 
 TEST(ControlKit, KeyBindingsAreSettable) {
     World w;
-    auto& input = w.Service<Input>();
+    auto& input = BoundInput(w);
     input.BindKey(Key::G, "g");
     input.BindKey(Key::E, "howlButton");
     input.PressKey(Key::G);
@@ -199,7 +213,7 @@ TEST(ControlKit, KeyBindingsAreSettable) {
 
 TEST(ControlKit, GamepadSticksHaveADeadZone) {
     World w;
-    auto& input = w.Service<Input>();
+    auto& input = BoundInput(w);
     input.PostPadAxis(PadAxis::LeftX, 0.1f);
     input.PostPadAxis(PadAxis::LeftY, -0.6f);
     w.RunFrames(1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Template.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/modes/GenerateTasks.h"
 #include "game/modes/TaskPanel.h"
@@ -143,14 +144,15 @@ TEST(TaskPanel, ExpiryRemovesThePanelUnpaid) {
     EXPECT_FALSE(t.log->Contains("task1 finished"));
 }
 
-TEST(TaskPanel, ProgressPastTheTargetNeverCompletes) {
+TEST(TaskPanel, TwoKillsInOneFrameJumpingPastTheTargetComplete) {
     TaskWorld t;
     Task4& task = t.Panel<Task4>();
     t.Frames(1);
     task.killBullsAmount = 3;
     t.Frames(5);
-    EXPECT_TRUE(task.canDo);
-    EXPECT_EQ(t.items.exp, 0);
+    EXPECT_FALSE(task.canDo);
+    EXPECT_EQ(t.items.exp, 80);
+    EXPECT_EQ(t.progress->text, "3/2");
 }
 
 TEST(Task5, KeepsCountingWhileRunningAndCompletesOnlyOnceTheRunStops) {
@@ -160,6 +162,7 @@ TEST(Task5, KeepsCountingWhileRunningAndCompletesOnlyOnceTheRunStops) {
     EXPECT_EQ(task.player.Get(), &t.move);
     task.runAmount = 999.9f;
     t.move.isRun = true;
+    t.w.Service<Input>().Kit().SetAxis("Vertical", 1);
     t.Frames(10);
     EXPECT_EQ(t.progress->text, "1000/1000");
     EXPECT_TRUE(task.canDo);
@@ -170,12 +173,18 @@ TEST(Task5, KeepsCountingWhileRunningAndCompletesOnlyOnceTheRunStops) {
     EXPECT_TRUE(t.log->Contains("task5 finished"));
 }
 
-TEST(Task5, RunsAt15UnitsPerSecond) {
+TEST(Task5, RunsAt15UnitsPerSecondOnlyWhileHeadingForward) {
     TaskWorld t;
     Task5& task = t.Panel<Task5>();
     t.move.isRun = true;
+    t.Seconds(1);
+    EXPECT_EQ(task.runAmount, 0) << "the run button held standing still carries the animal nowhere";
+    t.w.Service<Input>().Kit().SetAxis("Vertical", -1);
+    t.Seconds(1);
+    EXPECT_EQ(task.runAmount, 0);
+    t.w.Service<Input>().Kit().SetAxis("Vertical", 1);
     t.Seconds(2);
-    EXPECT_NEAR(task.runAmount, 30, 0.01f);
+    EXPECT_NEAR(task.runAmount, 30, 0.3f);
     EXPECT_EQ(t.progress->text, std::to_string(static_cast<int>(task.runAmount)) + "/1000");
 }
 

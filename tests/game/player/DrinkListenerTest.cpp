@@ -1,9 +1,11 @@
 // DrinkListener: two seconds of holding before the drink bar fills, five more to fill it,
-// thirst full while it stays full, and a release that empties it.
+// thirst full while it stays full, a release or leaving the water that empties it, and the
+// control kit's drink button.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/ui/UiFixture.h"
 #include "game/player/DrinkListener.h"
 #include "game/player/PlayerFixture.h"
@@ -39,6 +41,7 @@ struct DrinkWorld {
     void Press() { ui.PointerDown(1, test::ScreenAt({0, 0})); }
     void Release() { ui.PointerUp(1, test::ScreenAt({0, 0})); }
     void Run(float seconds) { w.RunFrames(FramesFor(seconds), Step); }
+    ControlKit& Kit() { return w.Service<Input>().Kit(); }
 };
 
 struct HoldCase {
@@ -87,6 +90,60 @@ TEST(DrinkListener, AFullBarKeepsThirstFullAndANewHoldStartsOver) {
     d.Run(1);
     EXPECT_EQ(d.bar.FillAmount(), 0.0f);
     EXPECT_NEAR(d.drink.s, 1.0f, 1e-6);
+}
+
+TEST(DrinkListener, SevenSecondsAtSixtyFramesASecondFillThirst) {
+    DrinkWorld d;
+    d.w.RunFrames(1, test::Frame);
+    d.Press();
+    d.w.RunFrames(414, test::Frame);
+    EXPECT_LT(d.thirst.FillAmount(), 1.0f) << "6.9 s is short of the seven";
+    d.w.RunFrames(6, test::Frame);
+    EXPECT_EQ(d.thirst.FillAmount(), 1.0f);
+    EXPECT_EQ(d.bar.FillAmount(), 1.0f);
+}
+
+TEST(DrinkListener, LeavingTheWaterEndsTheDrinkAndTheReturnDoesNotResumeIt) {
+    DrinkWorld d;
+    d.w.RunFrames(1, Step);
+    d.Press();
+    d.Run(4);
+    ASSERT_GT(d.bar.FillAmount(), 0.0f);
+    d.button.SetActive(false);
+    EXPECT_FALSE(d.drink.isDrink);
+    EXPECT_FALSE(d.drink.isplayerPreesDown);
+    EXPECT_EQ(d.bar.FillAmount(), 0.0f);
+    EXPECT_FALSE(d.animator.GetBool("eat"));
+    d.Run(1);
+    d.button.SetActive(true);
+    d.Run(6);
+    EXPECT_EQ(d.bar.FillAmount(), 0.0f);
+    EXPECT_EQ(d.thirst.FillAmount(), 0.5f);
+}
+
+TEST(DrinkListener, TheKitButtonHoldsItAndAKeyHeldIntoTheWaterNeedsANewPress) {
+    DrinkWorld d;
+    d.w.RunFrames(1, Step);
+    d.Kit().Hold(DrinkListener::KitButton);
+    d.Run(3);
+    EXPECT_TRUE(d.drink.isDrink);
+    EXPECT_GT(d.bar.FillAmount(), 0.0f);
+    d.Kit().Release(DrinkListener::KitButton);
+    d.Run(0.1f);
+    EXPECT_FALSE(d.drink.isDrink);
+    EXPECT_EQ(d.bar.FillAmount(), 0.0f);
+
+    d.button.SetActive(false);
+    d.Kit().Hold(DrinkListener::KitButton);
+    d.Run(1);
+    d.button.SetActive(true);
+    d.Run(1);
+    EXPECT_FALSE(d.drink.isDrink) << "the key went down out of the water";
+    d.Kit().Release(DrinkListener::KitButton);
+    d.Run(0.1f);
+    d.Kit().Hold(DrinkListener::KitButton);
+    d.Run(0.1f);
+    EXPECT_TRUE(d.drink.isDrink);
 }
 
 }  // namespace

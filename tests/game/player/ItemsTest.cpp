@@ -2,11 +2,18 @@
 // leaving a dead run, in single precision, at most once per scene.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/player/Items.h"
 #include "game/player/PlayerFixture.h"
+#include "platform/ChildProcess.h"
+#include "platform/ScratchDir.h"
+#include "platform/SqlitePreferences.h"
+#include "game/SyncKill.h"
 
 namespace prowl {
 namespace {
@@ -99,6 +106,36 @@ INSTANTIATE_TEST_SUITE_P(Levels, ItemsPayout, testing::Values(
     PayoutCase{"L20", 20, 116}, PayoutCase{"L50", 50, 665}),
     CaseName());
 
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+struct LimitCase {
+    const char* name;
+    int gold, level, gain;  // gain < 0: die instead
+    int newGold, newLevel, newExperience;
+};
+class ItemsLimits : public testing::TestWithParam<LimitCase> {};
+TEST_P(ItemsLimits, SumsStopAtTheIntegerLimits) {
+    const LimitCase& c = GetParam();
+    ItemsWorld s;
+    Prefs::SetInt("GameCredits", c.gold);
+    s.StartAt(c.level, 0);
+    if (c.gain >= 0) {
+        s.items.LevelUp(c.gain);
+    } else {
+        s.move.isDie = true;
+        s.Frames(1);
+    }
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), c.newGold);
+    EXPECT_EQ(Prefs::GetInt("PlayerLevel"), c.newLevel);
+    EXPECT_EQ(Prefs::GetInt("PlayerExp"), c.newExperience);
+}
+INSTANTIATE_TEST_SUITE_P(Limits, ItemsLimits, testing::Values(
+    LimitCase{"FullPurseStaysFull", IntMax, 10, -1, IntMax, 0, 0},
+    LimitCase{"HugeLevelPaysTheLargestSum", 0, IntMax, -1, IntMax, 0, 0},
+    LimitCase{"HugeGainAtAHugeLevel", 0, IntMax - 1, IntMax, 0, IntMax, 0},
+    LimitCase{"HugeGainFromZero", 0, 0, IntMax, 0, 29305, 13247}),
+    CaseName());
+
 TEST(Items, BackToMenuAfterDeathPaysInTheLeavingFrame) {
     ItemsWorld s;
     s.StartAt(7, 0);
@@ -121,6 +158,16 @@ TEST(Items, PaysAtMostOncePerScene) {
     Prefs::SetInt("PlayerLevel", 5);
     s.Frames(3);
     EXPECT_EQ(Prefs::GetInt("GameCredits"), 10);
+}
+
+TEST(Items, LeavingAPausedRunRestoresTheTimeScale) {
+    for (void (Items::*leave)() : {&Items::ReStart, &Items::BackToMenu}) {
+        ItemsWorld s;
+        s.Frames(1);
+        s.move.Pause();
+        (s.items.*leave)();
+        EXPECT_EQ(Time::Scale(), 1.0f);
+    }
 }
 
 struct AliveCase {
@@ -149,6 +196,53 @@ TEST_P(ItemsAlive, LeavingAliveKeepsLevelAndPaysNothing) {
 }
 INSTANTIATE_TEST_SUITE_P(Runs, ItemsAlive, testing::Values(AliveCase{"NeverDied", false}, AliveCase{"Revived", true}),
                          CaseName());
+
+struct SavedProgress {
+    int gold, level, experience;
+    bool operator==(const SavedProgress&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const SavedProgress& p) {
+    return out << p.gold << " gold, level " << p.level << ", " << p.experience << " experience";
+}
+
+struct KillCase {
+    const char* name;
+    SavedProgress before, after;
+    void (*step)(ItemsWorld&);
+};
+class ItemsKilled : public testing::TestWithParam<KillCase> {};
+
+// Kills the game at every flush of a payout or level-up in turn: each restart finds the
+// progress of before the step or of after it, never a mix of the two.
+TEST_P(ItemsKilled, AtAnyCommitKeepsTheWholeStepOrNone) {
+    const KillCase& c = GetParam();
+    int kills = 0;
+    for (int sync = 1; sync < 50; ++sync) {
+        test::ScratchDir dir;
+        const std::string path = dir / "prefs.sqlite3";
+        SqlitePreferences(path).Write(std::initializer_list<PrefsWrite>{
+            {"GameCredits", c.before.gold}, {"PlayerLevel", c.before.level}, {"PlayerExp", c.before.experience}});
+        test::ChildProcess game([&] {
+            ItemsWorld s;  // installs a fresh store of its own, so the save goes in after it
+            Prefs::Install(std::make_unique<SqlitePreferences>(path));
+            s.Frames(1);
+            test::KillAtSync(sync);
+            c.step(s);
+            return 0;
+        });
+        if (game.Exited(0)) break;
+        ASSERT_TRUE(game.Killed());
+        ++kills;
+        SqlitePreferences store(path);
+        const SavedProgress found{store.GetInt("GameCredits"), store.GetInt("PlayerLevel"), store.GetInt("PlayerExp")};
+        EXPECT_TRUE(found == c.before || found == c.after) << "killed at flush " << sync << ": " << found;
+    }
+    EXPECT_GT(kills, 0) << "the step never flushed";
+}
+INSTANTIATE_TEST_SUITE_P(Steps, ItemsKilled, testing::Values(
+    KillCase{"Payout", {100, 7, 9}, {117, 0, 0}, [](ItemsWorld& s) { s.move.isDie = true; s.Frames(1); }},
+    KillCase{"LevelUp", {100, 3, 20}, {100, 4, 15}, [](ItemsWorld& s) { s.items.LevelUp(30); }}),
+    CaseName());
 
 }  // namespace
 }  // namespace prowl

@@ -299,6 +299,22 @@ TEST(Move, HoldingEatFillsTheBarInAbout091SecondsThenRefillsHealthEveryFrame) {
     EXPECT_NEAR(p.eatBar.FillAmount(), 1.1f * Frame, 1e-6) << "a new hold starts from 0";
 }
 
+TEST(Move, TheEatButtonDoesNothingWhileThePromptIsHidden) {
+    PlayerWorld p;
+    p.hp.SetFillAmount(0.5f);
+    p.eatBar.Object().SetLocalScale(0.0f);
+    p.Kit().Hold("eatButton");
+    p.Frames(90);
+    EXPECT_FALSE(p.move.isEat);
+    EXPECT_FALSE(p.Anim("eat"));
+    EXPECT_EQ(p.eatBar.FillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(p.hp.FillAmount(), 0.5f);
+
+    p.eatBar.Object().SetLocalScale(1.0f);   // the animal reaches a carcass, the key still down
+    p.Frames(56);
+    EXPECT_TRUE(p.move.isEat);
+}
+
 // --- poses, sounds, buttons -------------------------------------------------------------------
 
 TEST(Move, SteeringPlaysFootstepsAndTheWalkPose) {
@@ -411,8 +427,8 @@ TEST(Move, PauseHoldsTheNeedsWhileTheControlsKeepWorking) {
 }
 
 TEST(Move, BackToMenuFromPauseKeepsLevelAndExperience) {
-    EnsureScene("Menu");
     PlayerWorld p;
+    EnsureScene("Menu");
     Prefs::SetInt("PlayerLevel", 7);
     Prefs::SetInt("PlayerExp", 12);
     p.Frames(1);

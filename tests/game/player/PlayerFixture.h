@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "game/CaseName.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -20,14 +21,6 @@
 namespace prowl::test {
 
 inline constexpr float Frame = 1.0f / 60.0f;
-
-/// Names parameterised cases after their `name` field.
-struct CaseName {
-    template <typename T>
-    std::string operator()(const testing::TestParamInfo<T>& c) const {
-        return c.param.name;
-    }
-};
 
 /// Silence of an exact length (1000 frames a second).
 inline std::shared_ptr<const AudioClip> Silence(std::string name, float seconds) {

@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Image.h"
+#include "game/CaseName.h"
 #include "game/player/Items.h"
 #include "game/player/Move.h"
 #include "game/wildlife/AnimalHP.h"
@@ -27,13 +28,6 @@
 namespace prowl::test {
 
 inline constexpr float Frame = 1.0f / 60.0f;
-
-struct CaseName {
-    template <typename T>
-    std::string operator()(const testing::TestParamInfo<T>& c) const {
-        return c.param.name;
-    }
-};
 
 /// The parameters an animal drives, with "idle", "attack" (entered at once while the attack
 /// flag holds) and "die" (on the trigger), so `isplayatk` follows the flag one frame later.

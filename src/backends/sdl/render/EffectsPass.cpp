@@ -107,6 +107,7 @@ void EffectsPass::DrawWater(World& world, const FrameView& view, RenderStats& st
     glUniform3f(w_.fogColor, view.fogColor.x, view.fogColor.y, view.fogColor.z);
     glUniform1f(w_.fogDensity, view.fogDensity);
     for (WaterSurface* w : waters) {
+        if (!Layers::Contains(view.layers, w->Object().Layer())) continue;
         const std::shared_ptr<const Mesh>& mesh = w->mesh ? w->mesh : GridFor(w->size);
         const GpuMesh* gpu = meshes_.Get(mesh);
         if (!gpu) continue;
@@ -134,6 +135,7 @@ void EffectsPass::DrawSprites(World& world, const FrameView& view, RenderStats& 
     };
     for (Billboard* b : world.Service<RenderSystem>().Billboards()) {
         GameObject& o = b->Object();
+        if (!Layers::Contains(view.layers, o.Layer())) continue;
         Vec3 scale = o.LossyScale();
         Vec3 right = view.cameraRight, up = view.cameraUp;
         if (b->upright) {
@@ -147,7 +149,7 @@ void EffectsPass::DrawSprites(World& world, const FrameView& view, RenderStats& 
         runs_.back().count = vertices_.size() - runs_.back().first;
     }
     for (ParticleEmitter* e : world.Service<ParticleSystem>().Emitters()) {
-        if (e->ParticleCount() == 0) continue;
+        if (e->ParticleCount() == 0 || !Layers::Contains(view.layers, e->Object().Layer())) continue;
         run(0, false, e->additive);
         for (const Particle& p : e->Particles()) {
             float f = p.LifeFraction(), size = e->SizeAt(f);

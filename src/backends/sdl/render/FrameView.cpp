@@ -44,17 +44,9 @@ void FitShadowBox(FrameView& v, const ShadowSettings& s) {
     v.shadowRadius = radius;
 }
 
-}  // namespace
-
-FrameView ComputeFrameView(World& world, int width, int height, const ShadowSettings& shadows) {
-    FrameView v;
-    v.width = std::max(1, width);
-    v.height = std::max(1, height);
-    v.time = static_cast<float>(world.Time().unscaledTime);
-    RenderSystem& scene = world.Service<RenderSystem>();
+void LookThrough(FrameView& v, const Camera* camera) {
     float aspect = static_cast<float>(v.width) / static_cast<float>(v.height);
-
-    if (Camera* camera = scene.MainCamera()) {
+    if (camera) {
         GameObject& o = camera->Object();
         v.cameraPosition = o.Position();
         v.cameraForward = o.Forward();
@@ -63,6 +55,7 @@ FrameView ComputeFrameView(World& world, int width, int height, const ShadowSett
         v.view = camera->ViewMatrix();
         v.projection = camera->ProjectionMatrix(aspect);
         v.clearColor = camera->clearColor;
+        v.layers = camera->cullingMask;
     } else {
         Quat look = Quat::LookRotation(Vec3{0, -0.5f, 1}.Normalized());
         v.cameraPosition = {0, 12, -24};
@@ -74,6 +67,17 @@ FrameView ComputeFrameView(World& world, int width, int height, const ShadowSett
         v.clearColor = Camera().clearColor;
     }
     v.viewProjection = v.projection * v.view;
+}
+
+}  // namespace
+
+FrameView ComputeFrameView(World& world, int width, int height, const ShadowSettings& shadows) {
+    FrameView v;
+    v.width = std::max(1, width);
+    v.height = std::max(1, height);
+    v.time = static_cast<float>(world.Time().unscaledTime);
+    RenderSystem& scene = world.Service<RenderSystem>();
+    LookThrough(v, scene.MainCamera());
 
     Light* sun = scene.Sun();
     if (sun) {
@@ -123,6 +127,17 @@ FrameView ComputeFrameView(World& world, int width, int height, const ShadowSett
         v.pointPositions[static_cast<size_t>(i)] = {p.x, p.y, p.z, l->range};
         v.pointColors[static_cast<size_t>(i)] = l->Radiance();
     }
+    return v;
+}
+
+FrameView ComputeTextureView(World& world, const Camera& camera) {
+    ShadowSettings none;
+    none.enabled = false;
+    const Sprite& target = *camera.targetTexture;
+    FrameView v = ComputeFrameView(world, target.width, target.height, none);
+    LookThrough(v, &camera);
+    v.sky = false;
+    v.fogDensity = 0;
     return v;
 }
 

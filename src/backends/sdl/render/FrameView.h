@@ -4,9 +4,11 @@
 #include <array>
 
 #include "engine/Math.h"
+#include "engine/render/Layers.h"
 
 namespace prowl {
 
+class Camera;
 class World;
 
 struct FrameView {
@@ -16,6 +18,7 @@ struct FrameView {
     Mat4 view, projection, viewProjection;
     Vec3 cameraPosition, cameraForward, cameraRight, cameraUp;
     Color clearColor;
+    LayerMask layers = Layers::Everything;  ///< the camera's culling mask
 
     bool sky = false;  ///< the scene has sky settings; otherwise the clear colour shows
     bool night = false;
@@ -56,5 +59,8 @@ struct ShadowSettings {
 /// light gets a default sun. The shadow box sits in front of the camera, snapped to whole
 /// shadow-map texels so shadow edges do not crawl as the camera moves.
 FrameView ComputeFrameView(World& world, int width, int height, const ShadowSettings& shadows);
+/// The view of a camera that draws into its target texture: its layers, lit by the scene's
+/// sun and ambient light, with no shadows, sky or fog, over its clear colour.
+FrameView ComputeTextureView(World& world, const Camera& camera);
 
 }  // namespace prowl

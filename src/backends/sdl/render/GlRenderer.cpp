@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -17,6 +18,12 @@
 #include "backends/sdl/render/UiPass.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/SceneAssets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/InstancedProps.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WaterSurface.h"
 #include "engine/ui/UISystem.h"
 
 namespace prowl {
@@ -33,6 +40,9 @@ struct GlRenderer::Impl {
     EffectsPass effects;
     UiPass ui;
     std::vector<OverlayPanel> overlays;
+    std::vector<Camera*> textureCameras;
+    const SceneAssets* preloading = nullptr;  // the assets whose uploads are under way
+    size_t meshesDone = 0, picturesDone = 0;
     bool errorReported = false;
 };
 
@@ -63,6 +73,7 @@ void GlRenderer::Render(World& world) {
     shadows.enabled = m.settings.shadows;
     shadows.mapSize = m.settings.shadowMapSize;
     shadows.distance = m.settings.shadowDistance;
+    DrawTextureViews(world);
     FrameView view = ComputeFrameView(world, width, height, shadows);
 
     m.scene.Prepare(world, view, stats_);
@@ -86,6 +97,64 @@ void GlRenderer::Render(World& world) {
         m.errorReported = true;
         Debug::Error(fmt::format("render: GL error {:#x} in a frame (reported once)", e));
     }
+}
+
+void GlRenderer::DrawTextureViews(World& world) {
+    Impl& m = *impl_;
+    world.Service<RenderSystem>().TextureCameras(m.textureCameras);
+    for (Camera* camera : m.textureCameras) {
+        GLuint framebuffer = m.textures.TargetFramebuffer(camera->targetTexture);
+        if (!framebuffer) continue;
+        FrameView view = ComputeTextureView(world, *camera);
+        m.scene.Prepare(world, view, stats_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, view.width, view.height);
+        Color c = camera->clearColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        m.scene.DrawOpaque(view, stats_);
+        m.scene.DrawTransparent(view, stats_);
+        ++stats_.textureViews;
+    }
+}
+
+bool GlRenderer::Preload(World&, const SceneAssets& assets) {
+    Impl& m = *impl_;
+    if (!m.settings.preloadScenes) return true;
+    if (m.preloading != &assets) {
+        m.preloading = &assets;
+        m.meshesDone = m.picturesDone = 0;
+    }
+    auto start = std::chrono::steady_clock::now();
+    auto withinBudget = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < PreloadBudgetMs;
+    };
+    const auto& meshes = assets.MeshesToUpload();
+    const auto& pictures = assets.PicturesToUpload();
+    while (m.meshesDone < meshes.size() && withinBudget()) m.meshes.Get(meshes[m.meshesDone++]);
+    while (m.picturesDone < pictures.size() && withinBudget()) m.textures.Get(pictures[m.picturesDone++]);
+    bool done = m.meshesDone == meshes.size() && m.picturesDone == pictures.size();
+    if (done) m.preloading = nullptr;
+    return done;
+}
+
+void GlRenderer::SceneBuilt(World& world) {
+    Impl& m = *impl_;
+    m.preloading = nullptr;
+    if (!m.settings.preloadScenes) return;
+    // What the old scene alone used goes now rather than some hundred frames later.
+    m.meshes.Sweep();
+    m.textures.Sweep();
+    RenderSystem& scene = world.Service<RenderSystem>();
+    for (MeshRenderer* r : scene.MeshRenderers()) {
+        m.meshes.Get(r->mesh, r->material.texture != nullptr);
+        if (r->material.texture) m.textures.Get(r->material.texture);
+    }
+    for (InstancedProps* p : scene.Instanced()) m.meshes.Get(p->mesh, p->material.texture != nullptr);
+    for (WaterSurface* w : scene.Waters())
+        if (w->mesh) m.meshes.Get(w->mesh);
+    m.ui.Warm(world, m.context.Width(), m.context.Height());
 }
 
 void GlRenderer::SetOverlays(std::vector<OverlayPanel> panels) { impl_->overlays = std::move(panels); }

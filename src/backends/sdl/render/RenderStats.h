@@ -12,6 +12,7 @@ struct RenderStats {
     int culled = 0;         ///< placements outside the view
     int particles = 0;
     int uiVertices = 0;
+    int textureViews = 0;   ///< cameras drawn into target textures
 };
 
 }  // namespace prowl

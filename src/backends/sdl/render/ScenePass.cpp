@@ -150,6 +150,7 @@ void ScenePass::Prepare(World& world, const FrameView& view, RenderStats& stats)
     Frustum lit = Frustum::FromMatrix(view.shadowCasterViewProjection);
 
     for (MeshRenderer* r : scene.MeshRenderers()) {
+        if (!Layers::Contains(view.layers, r->Object().Layer())) continue;
         const GpuMesh* gpu = meshes_.Get(r->mesh, r->material.texture != nullptr);
         if (!gpu) continue;
         Mat4 placement = r->Object().LocalToWorld();
@@ -172,6 +173,7 @@ void ScenePass::Prepare(World& world, const FrameView& view, RenderStats& stats)
     }
 
     for (InstancedProps* p : scene.Instanced()) {
+        if (!Layers::Contains(view.layers, p->Object().Layer())) continue;
         const GpuMesh* gpu = meshes_.Get(p->mesh, p->material.texture != nullptr);
         if (!gpu || p->material.transparent) continue;
         PropsCache& cache = CacheFor(*p, *gpu);
@@ -218,6 +220,7 @@ void ScenePass::Prepare(World& world, const FrameView& view, RenderStats& stats)
     if (++frames_ % 600 == 0) {
         std::erase_if(props_, [](const auto& entry) { return !entry.second.owner; });
         meshes_.Sweep();
+        textures_.Sweep();
     }
 }
 

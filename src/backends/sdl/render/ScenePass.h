@@ -27,8 +27,9 @@ public:
     /// Builds every shader variant now rather than on first use (checks, warm starts).
     bool BuildAllVariants(std::string& error);
 
-    /// Culls every mesh renderer and instanced placement against the view and the shadow
-    /// box, groups what is left into batches and uploads their placements.
+    /// Culls every mesh renderer and instanced placement of the view's layers against the
+    /// view and the shadow box, groups what is left into batches and uploads their
+    /// placements. Called once per view drawn (texture cameras, then the screen).
     void Prepare(World& world, const FrameView& view, RenderStats& stats);
     /// Renders the casters into the shadow map (nothing without shadows this frame); leaves
     /// the shadow framebuffer bound.

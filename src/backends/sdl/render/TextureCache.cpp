@@ -35,6 +35,14 @@ SpriteTexture TextureCache::Get(const SpriteHandle& sprite) {
     PixelRect shown = sprite->ShownRect();
     out.size = {static_cast<float>(shown.width), static_cast<float>(shown.height)};
 
+    if (sprite->renderTarget) {
+        if (Target* t = TargetFor(sprite)) out.texture = t->color.Id();
+        // GL's rows run from the bottom, so the picture's top is at v = 1.
+        out.uv.topLeft = {0, 1};
+        out.uv.bottomRight = {1, 0};
+        return out;
+    }
+
     if (sprite->IsGenerated()) {
         std::string key = sprite->kind + "@" + std::to_string(sprite->width) + "x" + std::to_string(sprite->height);
         auto it = generated_.find(key);
@@ -68,8 +76,40 @@ SpriteTexture TextureCache::Get(const SpriteHandle& sprite) {
     return out;
 }
 
+GLuint TextureCache::TargetFramebuffer(const SpriteHandle& sprite) {
+    Target* t = sprite && sprite->renderTarget ? TargetFor(sprite) : nullptr;
+    return t ? t->framebuffer.Id() : 0;
+}
+
+TextureCache::Target* TextureCache::TargetFor(const SpriteHandle& sprite) {
+    auto it = targets_.find(sprite.get());
+    if (it != targets_.end() && !it->second.sprite.expired()) return &it->second;
+    Target t;
+    t.sprite = sprite;
+    t.color = UploadRgba(sprite->width, sprite->height, nullptr, false);
+    t.depth = MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, t.depth.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, sprite->width, sprite->height, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    t.framebuffer = MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color.Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth.Id(), 0);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        if (warned_.insert("target:" + sprite->name).second)
+            Debug::Error("render: the render target " + sprite->name + " cannot be drawn into; it shows blank");
+        return nullptr;
+    }
+    return &targets_.insert_or_assign(sprite.get(), std::move(t)).first->second;
+}
+
 void TextureCache::Sweep() {
     std::erase_if(pictures_, [](const auto& entry) { return entry.second.pixels.expired(); });
+    std::erase_if(targets_, [](const auto& entry) { return entry.second.sprite.expired(); });
 }
 
 }  // namespace prowl

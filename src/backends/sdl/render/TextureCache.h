@@ -26,14 +26,19 @@ struct SpriteTexture {
 /// Decoded pictures are keyed by their pixel buffer, so every region of one sheet shares a
 /// texture; the texture goes when the buffer does (Sweep). Generated pictures are keyed by
 /// kind and size and kept. Unknown kinds are drawn as plain rectangles and logged once.
+/// Render targets are keyed by their sprite: a colour texture with a depth buffer that a
+/// camera draws into, gone with the sprite (Sweep).
 class TextureCache {
 public:
     TextureCache();
     SpriteTexture Get(const SpriteHandle& sprite);
     /// A 1×1 white texture, for untextured drawing.
     GLuint White() const { return white_.Id(); }
+    /// The framebuffer a camera draws a render-target sprite into (made on first use), or 0
+    /// for a sprite that is not a render target.
+    GLuint TargetFramebuffer(const SpriteHandle& sprite);
     void Sweep();
-    size_t Size() const { return pictures_.size() + generated_.size(); }
+    size_t Size() const { return pictures_.size() + generated_.size() + targets_.size(); }
 
 private:
     struct Picture {
@@ -45,7 +50,15 @@ private:
         int border = 0;
         int width = 0, height = 0;
     };
+    struct Target {
+        std::weak_ptr<const Sprite> sprite;
+        GlTexture color, depth;
+        GlFramebuffer framebuffer;
+    };
+    Target* TargetFor(const SpriteHandle& sprite);
+
     GlTexture white_;
+    std::unordered_map<const Sprite*, Target> targets_;
     std::unordered_map<const std::vector<uint8_t>*, Picture> pictures_;
     std::unordered_map<std::string, Generated> generated_;
     std::unordered_set<std::string> warned_;

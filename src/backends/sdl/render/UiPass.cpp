@@ -42,8 +42,15 @@ bool UiPass::Init(bool gles, std::string& error) {
     return true;
 }
 
+namespace {
+bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect>& b) {
+    return a.has_value() == b.has_value() && (!a || (a->min == b->min && a->max == b->max));
+}
+}  // namespace
+
 void UiPass::Mark(GLuint texture) {
-    if (commands_.empty() || commands_.back().texture != texture) commands_.push_back({texture, vertices_.size(), 0});
+    if (commands_.empty() || commands_.back().texture != texture || !SameClip(commands_.back().clip, clip_))
+        commands_.push_back({texture, clip_, vertices_.size(), 0});
 }
 
 void UiPass::AddText(const std::string& text, float fontSize, TextAlign align, bool wrap, float lineSpacing, Color color,
@@ -120,14 +127,24 @@ void UiPass::AddItem(const UIDrawItem& item) {
     commands_.back().count = vertices_.size() - commands_.back().first;
 }
 
+namespace {
+
+// Latin letters take about `narrow` of the size; CJK ideographs and full-width forms a whole one.
+float EstimatedWidth(const std::string& text, float size, float narrow) {
+    float em = 0;
+    for (uint32_t c : DecodeUtf8(text)) em += c >= 0x2E80 ? 1.0f : narrow;
+    return em * size;
+}
+
+}  // namespace
+
 void UiPass::AddOverlay(const OverlayPanel& panel, int width, int height) {
     float scale = static_cast<float>(height) / 720.0f;
     float size = panel.fontSize * scale, pad = size * 0.9f;
     float lineHeight = size * 1.35f;
     float textWidth = 0;
-    for (const std::string& line : panel.lines)
-        textWidth = std::max(textWidth, static_cast<float>(DecodeUtf8(line).size()) * size * 0.55f);
-    textWidth = std::max(textWidth, static_cast<float>(DecodeUtf8(panel.title).size()) * size * 0.62f);
+    for (const std::string& line : panel.lines) textWidth = std::max(textWidth, EstimatedWidth(line, size, 0.55f));
+    textWidth = std::max(textWidth, EstimatedWidth(panel.title, size, 0.62f));
     float rows = static_cast<float>(panel.lines.size()) + (panel.title.empty() ? 0.0f : 1.4f);
     Vec2 box{std::min(textWidth + pad * 2, static_cast<float>(width) - 20), rows * lineHeight + pad * 2};
     int row = static_cast<int>(panel.anchor) / 3, column = static_cast<int>(panel.anchor) % 3;
@@ -162,7 +179,11 @@ void UiPass::AddOverlay(const OverlayPanel& panel, int width, int height) {
 void UiPass::Build(World& world, int width, int height, const std::vector<OverlayPanel>& overlays) {
     vertices_.clear();
     commands_.clear();
-    for (const UIDrawItem& item : world.Service<UISystem>().DrawList()) AddItem(item);
+    for (const UIDrawItem& item : world.Service<UISystem>().DrawList()) {
+        clip_ = item.clip;
+        AddItem(item);
+    }
+    clip_.reset();
     for (const OverlayPanel& panel : overlays) AddOverlay(panel, width, height);
 }
 
@@ -196,6 +217,12 @@ void UiPass::UploadAtlas() {
                     atlas_->Pixels().data() + static_cast<size_t>(first) * size);
 }
 
+void UiPass::Warm(World& world, int width, int height) {
+    if (atlas_) atlas_->BeginFrame();
+    Build(world, width, height, {});
+    UploadAtlas();
+}
+
 void UiPass::Draw(World& world, int width, int height, const std::vector<OverlayPanel>& overlays, RenderStats& stats) {
     if (atlas_) atlas_->BeginFrame();
     uint32_t generation = atlas_ ? atlas_->Generation() : 0;
@@ -223,11 +250,20 @@ void UiPass::Draw(World& world, int width, int height, const std::vector<Overlay
     glBindVertexArray(vao_.Id());
     for (const Command& c : commands_) {
         if (c.count == 0) continue;
+        if (c.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            int x = static_cast<int>(std::floor(c.clip->min.x)), y = static_cast<int>(std::floor(c.clip->min.y));
+            glScissor(x, y, std::max(0, static_cast<int>(std::ceil(c.clip->max.x)) - x),
+                      std::max(0, static_cast<int>(std::ceil(c.clip->max.y)) - y));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         glBindTexture(GL_TEXTURE_2D, c.texture ? c.texture : atlasTexture_.Id());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
         ++stats.drawCalls;
     }
     stats.uiVertices = static_cast<int>(vertices_.size());
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

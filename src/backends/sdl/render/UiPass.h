@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "backends/sdl/render/TextLayout.h"
 #include "backends/sdl/render/TextureCache.h"
 #include "backends/sdl/render/UiGeometry.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -35,12 +37,16 @@ public:
     bool Init(bool gles, std::string& error);
     /// The UI of the world's canvases in draw order, then the overlays, on top of the scene.
     void Draw(World& world, int width, int height, const std::vector<OverlayPanel>& overlays, RenderStats& stats);
+    /// Lays the world's UI out and uploads its pictures and glyphs without drawing: a new
+    /// scene's first frame then finds them all on the GPU.
+    void Warm(World& world, int width, int height);
     bool HasFont() const { return font_ != nullptr; }
     const GlyphAtlas* Atlas() const { return atlas_.get(); }
 
 private:
     struct Command {
         GLuint texture;
+        std::optional<ScreenRect> clip;  // scissored to it when set
         size_t first, count;
     };
     void Build(World& world, int width, int height, const std::vector<OverlayPanel>& overlays);
@@ -62,6 +68,7 @@ private:
     int atlasTextureSize_ = 0;
     std::vector<UiVertex> vertices_;
     std::vector<Command> commands_;
+    std::optional<ScreenRect> clip_;  // of the item being added
     std::vector<TextQuad> glyphs_;
     SpriteHandle panelSprite_;
     GLint screen_ = -1, texture_ = -1;

@@ -1,5 +1,5 @@
-// The desktop run loop and the offscreen screenshot run.
-#include "backends/sdl/DesktopRun.h"
+// The desktop drivers of a game session: the window loop and the offscreen screenshot run.
+#include "app/desktop/DesktopRun.h"
 
 #include <SDL.h>
 
@@ -9,20 +9,17 @@
 
 #include <fmt/format.h>
 
+#include "app/GameSession.h"
 #include "backends/sdl/GlContext.h"
 #include "backends/sdl/SdlWindowContext.h"
 #include "backends/sdl/audio/OpenAudioDevice.h"
-#include "backends/sdl/input/DesktopControls.h"
 #include "backends/sdl/input/SdlInputFeed.h"
 #include "backends/sdl/render/PngWriter.h"
 #include "backends/sdl/render/UiPass.h"
+#include "content/controls/ControlLayout.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "engine/World.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/Input.h"
-#include "engine/ui/UISystem.h"
-#include "platform/Clock.h"
+#include "platform/Preferences.h"
 
 namespace prowl {
 namespace {
@@ -55,24 +52,30 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-GlRenderer* InstallRenderer(World& world, GlContext& context, const RendererSettings& settings) {
+/// A GL renderer on `context` installed in the session, or nullptr (logged) when none can be made.
+GlRenderer* InstallRenderer(GameSession& session, GlContext& context, const RendererSettings& settings) {
     std::string error;
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(world, context, settings, error);
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(session.GetWorld(), context, settings, error);
     if (!renderer) {
         Debug::Error("render: " + error);
         return nullptr;
     }
     if (!renderer->HasFont()) Debug::Warn("render: running without text");
-    return &world.InstallService(std::move(renderer));
+    return &session.InstallRenderer(std::move(renderer));
 }
 
-void PrepareWorld(World& world, const DesktopOptions& o, Vec2 screen) {
-    world.Rng().Seed(o.seed);
-    world.Service<UISystem>().SetScreenSize(screen);
-    ApplyDesktopControls(world.Service<Input>());
+bool KnownScene(const std::string& name) {
+    if (SceneManager::IsRegistered(name)) return true;
+    Debug::Error("desktop: no scene named " + name);
+    return false;
 }
 
-int RunScreenshot(const DesktopOptions& o) {
+/// While progress is not being kept, a line at the foot of the screen says so.
+void AddSaveNotice(std::vector<OverlayPanel>& panels, const std::string& notice) {
+    if (!notice.empty()) panels.push_back({"", {notice}, TextAlign::LowerCenter, 18});
+}
+
+int RunScreenshot(SessionParts parts, const DesktopOptions& o) {
     std::string error;
     std::unique_ptr<SdlSession> sdl;
     std::unique_ptr<GlContext> context = CreateOffscreenContext(o.width, o.height, error);
@@ -90,18 +93,20 @@ int RunScreenshot(const DesktopOptions& o) {
     int frames = std::max(1, o.screenshotFrame);
     std::vector<uint8_t> pixels;
     {
-        World world;
-        PrepareWorld(world, o, {static_cast<float>(o.width), static_cast<float>(o.height)});
+        parts.surfaceWidth = o.width;
+        parts.surfaceHeight = o.height;
         // Same seed and frame time, same picture: nothing is prepared behind the frames' back.
-        world.Scenes().SetPrepareInline(true);
-        GlRenderer* renderer = InstallRenderer(world, *context, o.renderer);
-        if (!renderer) return 2;
-        if (!world.Scenes().SwitchNow(o.startScene)) return 2;
-        renderer->SetDrawing(false);
+        parts.prepareInline = true;
+        GameSession session(std::move(parts));
+        if (!KnownScene(o.startScene)) return 2;
+        GlRenderer* renderer = InstallRenderer(session, *context, o.renderer);
+        if (!renderer || !session.Start(o.startScene)) return 2;
+        std::vector<OverlayPanel> overlays;
+        AddSaveNotice(overlays, SaveNotice(Prefs::Store().Status()));
+        renderer->SetOverlays(std::move(overlays));
         for (int i = 1; i <= frames; ++i) {
             renderer->SetDrawing(i == frames);
-            world.Frame(ScreenshotFrameTime);
-            Clock::Advance(ScreenshotFrameTime);
+            session.Tick(ScreenshotFrameTime);
         }
         pixels = renderer->ReadPixels();
         const RenderStats& s = renderer->Stats();
@@ -110,25 +115,26 @@ int RunScreenshot(const DesktopOptions& o) {
     }
     if (!WritePng(o.screenshotPath, o.width, o.height, pixels, error)) {
         Debug::Error("screenshot: " + error);
-        return 1;
+        return 2;
     }
     Debug::Log(fmt::format("screenshot: wrote {} ({}x{}, frame {})", o.screenshotPath, o.width, o.height, frames));
     return 0;
 }
 
-OverlayPanel HelpPanel() { return {"Controls", DesktopHelpLines(), TextAlign::MiddleCenter, 20}; }
+OverlayPanel HelpPanel() { return {"操作说明", ControlHelpLines(), TextAlign::MiddleCenter, 20}; }
 
-/// The desktop session: window, world, sound, input and the overlays' state.
-class DesktopSession {
+/// The window loop: SDL events into the session, one Tick per shown frame, and the overlays.
+class WindowLoop {
 public:
-    DesktopSession(const DesktopOptions& o, SdlWindowContext& window, World& world, GlRenderer& renderer)
-        : options_(o), window_(window), world_(world), renderer_(renderer), feed_(world) {}
+    WindowLoop(const DesktopOptions& o, SdlWindowContext& window, GameSession& session, GlRenderer& renderer)
+        : options_(o), window_(window), session_(session), renderer_(renderer), feed_(session.GetWorld()) {}
 
     void Run() {
         vsync_ = options_.vsync && window_.SetVsync(true);
         if (options_.vsync && !vsync_) Debug::Warn("render: no vsync on this display; frames are paced by the clock");
         SyncSize();
         hintUntil_ = 6;
+        saveNotice_ = SaveNotice(Prefs::Store().Status());
         RefreshOverlays();
         Uint64 frequency = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
@@ -137,7 +143,7 @@ public:
             SDL_Event e;
             while (SDL_PollEvent(&e)) HandleEvent(e);
             if (!running_) break;
-            if (minimised_) {
+            if (session_.Suspended()) {
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
                 continue;
@@ -145,8 +151,7 @@ public:
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
             last = now;
-            world_.Frame(dt);
-            Clock::Advance(dt);
+            session_.Tick(dt);
             window_.Present();
             Account(dt);
             if (first) {
@@ -162,13 +167,13 @@ private:
         window_.RefreshSize();
         feed_.SetWindowSize({static_cast<float>(window_.PointWidth()), static_cast<float>(window_.PointHeight())},
                             {static_cast<float>(window_.Width()), static_cast<float>(window_.Height())});
-        world_.Service<UISystem>().SetScreenSize({static_cast<float>(window_.Width()), static_cast<float>(window_.Height())});
+        session_.SurfaceChanged(window_.Width(), window_.Height());
     }
 
+    /// A minimised window holds the game: no frames, no sound, no drawing.
     void SetMinimised(bool on) {
-        if (minimised_ == on) return;
-        minimised_ = on;
-        world_.Service<AudioSystem>().SetPaused(on);
+        if (on) session_.Suspend();
+        else session_.Resume();
         renderer_.SetDrawing(!on);
     }
 
@@ -221,6 +226,10 @@ private:
             sampleTime_ = 0;
             sampleFrames_ = 0;
             if (stats_) RefreshOverlays();
+            if (std::string notice = SaveNotice(Prefs::Store().Status()); notice != saveNotice_) {
+                saveNotice_ = std::move(notice);
+                RefreshOverlays();
+            }
         }
         if (hintUntil_ > 0 && elapsed_ > hintUntil_) {
             hintUntil_ = 0;
@@ -231,8 +240,9 @@ private:
     void RefreshOverlays() {
         std::vector<OverlayPanel> panels;
         if (help_) panels.push_back(HelpPanel());
-        else if (hintUntil_ > 0) panels.push_back({"", {"F1: controls"}, TextAlign::UpperLeft, 16});
+        else if (hintUntil_ > 0) panels.push_back({"", {"F1：操作说明"}, TextAlign::UpperLeft, 16});
         if (stats_) panels.push_back({"", {statsLine_, statsDetail_}, TextAlign::UpperRight, 15});
+        AddSaveNotice(panels, saveNotice_);
         renderer_.SetOverlays(std::move(panels));
     }
 
@@ -245,16 +255,16 @@ private:
 
     const DesktopOptions& options_;
     SdlWindowContext& window_;
-    World& world_;
+    GameSession& session_;
     GlRenderer& renderer_;
     SdlInputFeed feed_;
-    bool running_ = true, minimised_ = false, vsync_ = false, help_ = false, stats_ = false;
+    bool running_ = true, vsync_ = false, help_ = false, stats_ = false;
     float elapsed_ = 0, hintUntil_ = 0, sampleTime_ = 0;
     int sampleFrames_ = 0;
-    std::string statsLine_, statsDetail_;
+    std::string statsLine_, statsDetail_, saveNotice_;
 };
 
-int RunWindow(const DesktopOptions& o) {
+int RunWindow(SessionParts parts, const DesktopOptions& o) {
     SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     if (!sdl.Ok()) {
         Debug::Error(std::string("desktop: SDL cannot start: ") + SDL_GetError());
@@ -268,8 +278,12 @@ int RunWindow(const DesktopOptions& o) {
                      "\"); run with --headless, or --screenshot FILE to render a frame");
         return 2;
     }
+    std::unique_ptr<SdlWindowContext> window;  // outlives the session, whose renderer draws into it
+    parts.audio = OpenAudioDevice();
+    GameSession session(std::move(parts));
+    if (!KnownScene(o.startScene)) return 2;
     std::string error;
-    std::unique_ptr<SdlWindowContext> window = SdlWindowContext::Open({o.width, o.height, o.fullscreen, false}, error);
+    window = SdlWindowContext::Open({o.width, o.height, o.fullscreen, false}, error);
     if (!window) {
         Debug::Error("desktop: " + error);
         return 2;
@@ -277,30 +291,24 @@ int RunWindow(const DesktopOptions& o) {
     Debug::Log("render: " + window->Describe());
     Debug::Log(fmt::format("desktop: window open {:.0f} ms after start", MillisecondsSinceStart()));
     {
-        World world;
-        PrepareWorld(world, o, {static_cast<float>(window->Width()), static_cast<float>(window->Height())});
-        world.Service<AudioSystem>().SetDevice(OpenAudioDevice());
-        GlRenderer* renderer = InstallRenderer(world, *window, o.renderer);
-        if (!renderer) return 2;
-        if (!world.Scenes().SwitchNow(o.startScene)) return 2;
+        session.SurfaceChanged(window->Width(), window->Height());
+        GlRenderer* renderer = InstallRenderer(session, *window, o.renderer);
+        if (!renderer || !session.Start(o.startScene)) return 2;
         Debug::Log(fmt::format("desktop: scene {} built {:.0f} ms after start", o.startScene, MillisecondsSinceStart()));
-        DesktopSession(o, *window, world, *renderer).Run();
+        WindowLoop(o, *window, session, *renderer).Run();
     }
     return 0;
 }
 
 }  // namespace
 
-int RunDesktop(const DesktopOptions& options) {
-    if (!SceneManager::IsRegistered(options.startScene)) {
-        Debug::Error("desktop: no scene named " + options.startScene);
-        return 2;
-    }
+int RunDesktop(SessionParts parts, const DesktopOptions& options) {
     if (options.width <= 0 || options.height <= 0) {
         Debug::Error(fmt::format("desktop: bad window size {}x{}", options.width, options.height));
         return 2;
     }
-    return options.screenshotPath.empty() ? RunWindow(options) : RunScreenshot(options);
+    return options.screenshotPath.empty() ? RunWindow(std::move(parts), options)
+                                         : RunScreenshot(std::move(parts), options);
 }
 
 }  // namespace prowl

@@ -1,0 +1,81 @@
+// The game session: the world, the facades it installs, and the frame it drives.
+#include "app/GameSession.h"
+
+#include "content/Content.h"
+#include "content/controls/ControlLayout.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
+#include "platform/AdvertService.h"
+#include "platform/HostActivity.h"
+#include "platform/Preferences.h"
+#include "platform/UnsavedRetry.h"
+
+namespace prowl {
+
+GameSession::GameSession(SessionParts parts) {
+    Prefs::Install(std::move(parts.prefs));
+    Host::Install(std::move(parts.host));
+    Adverts::Install(std::move(parts.adverts));
+    if (parts.clock) Clock::Set(*parts.clock);
+    else Clock::UseSystem();
+    Debug::SetEnabled(true);
+
+    world_ = std::make_unique<World>();
+    World& world = *world_;
+    world.Rng().Seed(parts.seed);
+    world.Scenes().SetPrepareInline(parts.prepareInline);
+    if (parts.audio) world.Service<AudioSystem>().SetDevice(std::move(parts.audio));
+    SurfaceChanged(parts.surfaceWidth, parts.surfaceHeight);
+    RegisterContent();
+    ApplyControlLayout(world.Service<Input>());
+    // A store that keeps progress in a file retries what the disk refused; others ignore it.
+    world.Service<UnsavedRetry>();
+}
+
+GameSession::~GameSession() {
+    world_.reset();
+    // What the next session (or the next test) finds: the defaults, as at process start.
+    Prefs::Install(nullptr);
+    Host::Install(nullptr);
+    Adverts::Install(nullptr);
+    Clock::UseSystem();
+    Debug::SetEnabled(true);
+}
+
+bool GameSession::Start(std::string_view scene) { return world_->Scenes().SwitchNow(scene); }
+
+void GameSession::Tick(float seconds) {
+    if (suspended_) return;
+    world_->Frame(seconds);
+    Clock::Advance(seconds);
+}
+
+void GameSession::Suspend() {
+    if (suspended_) return;
+    suspended_ = true;
+    AudioSystem& audio = world_->Service<AudioSystem>();
+    audioPausedBefore_ = audio.Paused();
+    audio.SetPaused(true);
+}
+
+void GameSession::Resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    world_->Service<AudioSystem>().SetPaused(audioPausedBefore_);
+}
+
+void GameSession::SurfaceChanged(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Debug::Warn("session: ignoring a surface of " + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    world_->Service<UISystem>().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+void GameSession::PostHostCall(std::string object, std::string method, std::optional<std::string> argument) {
+    world_->QueueCall(std::move(object), std::move(method), std::move(argument));
+}
+
+}  // namespace prowl

@@ -1,0 +1,72 @@
+// FlowFixture: a world in a named scene, a target scene whose loading the test drives, and a log capture.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "platform/Preferences.h"
+
+namespace prowl::test {
+
+/// A scene whose preparation runs on the loader's worker thread and reports the progress the
+/// test sets, finishing only once the test marks it ready. Building it spawns "<name>Thing".
+/// Registered in the current world, so it is made after the FlowWorld.
+class DrivenScene {
+public:
+    explicit DrivenScene(std::string name) : name_(std::move(name)) {
+        SceneManager::Register({name_, [n = name_](Scene& s) { s.Spawn(n + "Thing"); }, [this](LoadProgress& p) {
+                                    while (!ready_) {
+                                        p.Set(progress_);
+                                        std::this_thread::yield();
+                                    }
+                                    p.Set(1);
+                                }});
+    }
+    ~DrivenScene() {
+        ready_ = true;
+        SceneManager::Register({name_, {}, {}});
+    }
+    DrivenScene(const DrivenScene&) = delete;
+    DrivenScene& operator=(const DrivenScene&) = delete;
+
+    /// The preparation reports `fraction`; the load then shows 0.9 × fraction.
+    void Report(float fraction) { progress_ = fraction; }
+    void Finish() { ready_ = true; }
+
+private:
+    std::string name_;
+    std::atomic<float> progress_{0};
+    std::atomic<bool> ready_{false};
+};
+
+/// A fresh store, a log capture and a world whose active scene is `scene` (built empty).
+struct FlowWorld {
+    explicit FlowWorld(const std::string& scene) {
+        Prefs::Install(nullptr);
+        Debug::AddSink(log);
+        if (!SceneManager::IsRegistered(scene)) SceneManager::Register({scene, [](Scene&) {}, {}});
+        w.Scenes().SwitchNow(scene);
+    }
+    ~FlowWorld() { Debug::RemoveSink(log); }
+
+    void Frames(int n, float dt = 1.0f / 60.0f) { w.RunFrames(n, dt); }
+    /// Frames until the pending load reports at least `progress` (its worker runs meanwhile).
+    static void AwaitProgress(const AsyncOperation& op, float progress) {
+        while (op.Progress() < progress) std::this_thread::yield();
+    }
+    const std::string& Active() { return w.Scenes().ActiveSceneName(); }
+
+    std::shared_ptr<CaptureSink> log = std::make_shared<CaptureSink>();
+    World w;
+};
+
+}  // namespace prowl::test
