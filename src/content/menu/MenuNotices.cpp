@@ -48,7 +48,7 @@ void RegisterMenuTemplates() {
 }
 
 void BuildMenuNotices(GameObject& canvas) {
-    GameObject& panel = MenuCard(canvas, "MsgPanel", {0, 30}, {580, 340});
+    GameObject& panel = MenuCard(canvas, "MsgPanel", {0, 30}, {580, 340}, Color::Rgb(64, 42, 34));
     MenuHeading(panel, "MsgPanelHeading", "金币不足");
     GameObject& body = UiElement(panel, "MsgPanelText", {0.5f, 0.5f}, {0, 20}, {500, 90});
     UiLabel(body, "金币不够啦！\n看一段视频，免费领取 200 金币。", 26, TextAlign::MiddleCenter, Muted).wrap = true;

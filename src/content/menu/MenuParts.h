@@ -7,6 +7,7 @@ namespace prowl {
 
 class AnimatorController;
 class GameObject;
+class RawImage;
 class Scene;
 
 /// The templates the menu makes at run time: the pack confirmation, and the short notice
@@ -34,6 +35,11 @@ void BuildUpgradePanel(GameObject& canvas);
 void BuildSkinShop(GameObject& canvas);
 /// The gold-shortage panel, its anchor "lackPos" and the menu's short notices.
 void BuildMenuNotices(GameObject& canvas);
+
+/// The skin shop's turning predator "PreviewPredator" in the worn skin, on a preview layer,
+/// and the camera that films it into the picture `screen` shows.
+void BuildSkinPreview(Scene& scene, RawImage& screen);
+inline constexpr const char* MenuPreviewModel = "PreviewPredator";
 
 /// Registers the templates "buyOk" and "LackGoldsNotice".
 void RegisterMenuTemplates();

@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/modes/Menu.h"
 #include "game/modes/MissionModeEntry.h"
@@ -110,6 +111,7 @@ void BuildMenuScene(Scene& s) {
     BuildSkinShop(*panels.roots[1]);
     BuildMenuNotices(*panels.roots[2]);
 
+    if (RawImage* screen = panels.Get<RawImage>("SkinPreview")) BuildSkinPreview(s, *screen);
     if (MissionModeEntry* missions = panels.Get<MissionModeEntry>("MissionMode")) {
         missions->comingSoon = panels.Object("comingSoon");
         panels.BindButtons(*missions, {"MissionMode"});

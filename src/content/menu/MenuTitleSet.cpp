@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InstancedProps.h"
+#include "engine/render/Layers.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkySettings.h"
@@ -66,7 +67,10 @@ void BuildMenuTitleSet(Scene& s) {
     const Vec3 eye{0.4f, 1.25f, -4.7f}, look{-1.1f, 0.62f, 0};
     camera.SetPosition(eye);
     camera.SetRotation(Quat::LookRotation(look - eye));
-    camera.Add<Camera>([](Camera& c) { c.fieldOfView = 50; });
+    camera.Add<Camera>([](Camera& c) {
+        c.fieldOfView = 50;
+        c.cullingMask = Layers::AllBut(Layers::Previews);
+    });
 
     GameObject& sun = s.Spawn("Sun");
     sun.SetRotation(Quat::Euler(28, 60, 0));

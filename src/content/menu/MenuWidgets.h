@@ -11,7 +11,7 @@ class GameObject;
 
 namespace MenuStyle {
 inline const Color Backdrop{0.02f, 0.04f, 0.03f, 0.62f};
-inline const Color Card = Color::Rgb(34, 44, 40, 0.96f);
+inline const Color Card = Color::Rgb(34, 44, 40);
 inline const Color Inset = Color::Rgb(52, 64, 58);
 inline const Color Accent = Color::Rgb(236, 170, 60);
 inline const Color Gold = Color::Rgb(250, 204, 72);

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DragStrip.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/modes/Menu.h"
@@ -37,6 +39,8 @@ void SkinButton(GameObject& strip, int n) {
     const MenuArt& art = GetMenuArt();
     const std::string name = SkinKeys::ButtonName(n);
     const float x = (static_cast<float>(n) - 0.5f) * ButtonPitch;
+    // An outline alone would show the strip's backing through it: a card lies under each button.
+    UiPicture(UiElement(strip, name + "Card", {0, 0.5f}, {x, 0}, ButtonSize), "rounded", Inset).raycastTarget = false;
     GameObject& o = UiElement(strip, name, {0, 0.5f}, {x, 0}, ButtonSize);
     o.Add<Image>([](Image& im) {
         im.sprite = GeneratedSprite("frame");
@@ -86,7 +90,7 @@ void GoldShop(GameObject& shop) {
         MenuText(o, std::string(p.operation) + "Gives", p.gives, {0, -40}, {190, 44}, 30, p.color);
         GameObject& take = UiElement(o, std::string(p.operation) + "Take", {0.5f, 0.5f}, {0, -100}, {150, 50});
         UiPicture(take, "rounded", Green).raycastTarget = false;
-        UiLabel(take, "领取", 26);
+        MenuText(take, std::string(p.operation) + "TakeCaption", "领取", {0, 0}, {150, 50}, 26);
     }
     MenuCloseButton(card, "CloseMoneyShop");
     panel.SetActive(false);
@@ -96,7 +100,7 @@ void GoldShop(GameObject& shop) {
 
 void BuildSkinShop(GameObject& canvas) {
     GameObject& shop = MenuBackdrop(canvas, "shop");
-    shop.Get<Image>()->color = Color{0.03f, 0.05f, 0.05f, 0.9f};
+    shop.Get<Image>()->color = Color::Rgb(18, 24, 24);
     UiLabel(UiElement(shop, "ShopHeading", {0, 1}, {190, -50}, {320, 60}), "皮肤商店", 42, TextAlign::MiddleCenter, Accent);
     GameObject& purse = UiElement(shop, "ShopPurse", {1, 1}, {-330, -50}, {260, 60});
     UiPicture(purse, "rounded", Color{0, 0, 0, 0.45f});
@@ -110,14 +114,19 @@ void BuildSkinShop(GameObject& canvas) {
     close.Add<Button>();
     MenuIcon(close, "CloseShopCross", "icon.close", {0, 0}, 34, Muted);
 
-    GameObject& preview = MenuCard(shop, "SkinPreviewFrame", {0, 110}, {600, 330}, Color{1, 1, 1, 0.06f});
-    MenuText(preview, "SkinPreviewHint", "点击下方皮肤即可试穿，拥有后自动穿上", {0, -186}, {600, 30}, 22, Muted);
+    GameObject& preview = MenuCard(shop, "SkinPreviewFrame", {0, 125}, {600, 300}, Color{1, 1, 1, 0.06f});
+    UiStretched(preview, "SkinPreview").Add<RawImage>([](RawImage& r) {
+        r.color = Color{0, 0, 0, 0};
+        r.raycastTarget = false;
+    });
+    MenuText(preview, "SkinPreviewHint", "点击皮肤即可穿上；未拥有的皮肤，金币足够时买下并穿上", {0, -172}, {700, 30}, 22, Muted);
     GameObject& balance = UiElement(preview, "SkinShopBalance", {1, 0}, {-90, 30}, {170, 40});
     MenuText(balance, "SkinShopBalanceCaption", "余额", {-60, 0}, {60, 40}, 22, Muted);
     MenuGoldCounter(balance, "skinShopShowMoney", {30, 0}, 22);
 
     GameObject& view = UiElement(shop, "SkinStripView", {0.5f, 0}, {0, 150}, {ViewWidth, 250});
     UiPicture(view, "rounded", Color{1, 1, 1, 0.05f}).raycastTarget = false;
+    view.Add<RectMask>();
     GameObject& strip = UiElement(view, "skinViewBg", {0, 0.5f}, {0, 0}, {StripWidth, 250});
     strip.Get<RectTransform>()->pivot = {0, 0.5f};
     strip.Add<Image>([](Image& im) { im.color = Color{1, 1, 1, 0.02f}; });

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -40,11 +39,6 @@ void Show(GameObject* o, bool shown) {
 
 void SetLabel(const Ref<Text>& label, std::string text) {
     if (Text* t = label.Get()) t->text = std::move(text);
-}
-
-// Gold and prices stay inside 32 bits: a sum past the top holds at the top.
-int Saturated(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -167,9 +161,8 @@ void Menu::BuyLevel(int& level, std::string_view key) {
     const int gold = Prefs::GetInt("GameCredits");
     const int price = UpgradePrice(level);
     if (gold >= price) {
-        Prefs::SetInt("GameCredits", gold - price);
-        level += 1;
-        Prefs::SetInt(key, level);
+        level = SaturatedSum(level, 1);
+        Prefs::Write({{"GameCredits", gold - price}, {key, level}});
         RefeshText();
         return;
     }
@@ -186,7 +179,7 @@ void Menu::FuHuoBi() { GrantPack("FuHuoBi", 2); }
 
 void Menu::GrantPack(std::string_view key, int amount) {
     if (buyOk) Destroy(Instantiate(*buyOk, {}), BuyOkSeconds);
-    Prefs::SetInt(key, Saturated(int64_t{Prefs::GetInt(key)} + amount));
+    Prefs::SetInt(key, SaturatedSum(Prefs::GetInt(key), amount));
 }
 
 int Menu::MyCredits() const { return Prefs::GetInt("GameCredits"); }
@@ -207,9 +200,10 @@ void Menu::ShowGiftAndAD() {
     if (OrvaPay* bridge = OrvaPay::Instance.Get()) bridge->qorToJava_msg("100");
 }
 
+// Held to the 32-bit range, so a price never wraps negative however high the level.
 int Menu::UpgradePrice(int level) {
     const int64_t l = level;
-    return Saturated(l * (l / 3 + 5) + 10);
+    return SaturatedSum(l * (l / 3 + 5), 10);
 }
 
 void Menu::Bind(Binder& b) {

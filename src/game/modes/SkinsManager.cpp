@@ -112,8 +112,7 @@ void SkinsManager::BuySkin(GameObject& sender) {
     if (Prefs::GetString(key) != "true") {
         const int price = Price(n);
         if (Prefs::GetInt("GameCredits") >= price) {
-            BuyCheck(price);
-            Prefs::SetString(key, "true");
+            Charge(price, key);
         } else if (!NoticeUnderAnchor()) {
             GetMsgPanel();
         }
@@ -133,9 +132,13 @@ void SkinsManager::BuySkinNamed(std::string_view name) {
     BuySkin(*sender);
 }
 
-void SkinsManager::BuyCheck(int price) {
-    const int gold = Prefs::GetInt("GameCredits") - price;
-    Prefs::SetInt("GameCredits", gold);
+void SkinsManager::BuyCheck(int price) { Charge(price, {}); }
+
+// The gold and the ownership are one step: both are kept, or neither.
+void SkinsManager::Charge(int price, std::string_view ownershipKey) {
+    const int gold = SaturatedSum(Prefs::GetInt("GameCredits"), -int64_t{price});
+    if (ownershipKey.empty()) Prefs::SetInt("GameCredits", gold);
+    else Prefs::Write({{"GameCredits", gold}, {ownershipKey, std::string_view("true")}});
     if (Text* label = skinShopShowMoney.Get()) label->text = std::to_string(gold);
 }
 
@@ -167,7 +170,7 @@ void SkinsManager::CloseButton() {
 }
 
 void SkinsManager::GetVideoSucces() {
-    Prefs::SetInt("GameCredits", Prefs::GetInt("GameCredits") + VideoReward);
+    Prefs::SetInt("GameCredits", SaturatedSum(Prefs::GetInt("GameCredits"), VideoReward));
     SetActive(MsgPanel, false);
     SetActive(CloseBtn, false);
 }

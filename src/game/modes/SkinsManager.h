@@ -82,6 +82,8 @@ public:
 
 private:
     void BuySkinNamed(std::string_view name);
+    /// Takes `price` from the gold, with the ownership key set in the same write when given.
+    void Charge(int price, std::string_view ownershipKey);
     void ShowOwned(GameObject& button) const;
     bool NoticeUnderAnchor() const;
     void AddPressListener(GameObject& button, bool logPress);
