@@ -19,6 +19,6 @@ void RegisterContent() {
     RegisterMenuContent();
 }
 
-std::string DefaultStartScene() { return "GameScene"; }
+std::string DefaultStartScene() { return "Menu"; }
 
 }  // namespace prowl

@@ -8,7 +8,7 @@
 namespace prowl {
 namespace {
 
-constexpr int Supersample = 3;  // samples per pixel along each axis, averaged for smooth edges
+constexpr int Supersample = 2;  // samples per pixel along each axis, averaged for smooth edges
 
 float Edge(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 

@@ -2,10 +2,12 @@
 #include "content/menu/MenuArt.h"
 
 #include <cmath>
+#include <future>
 
 #include "content/art/Noise.h"
 #include "content/art/Portrait.h"
 #include "content/art/Terrain.h"
+#include "content/player/Predator.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/SceneAssets.h"
@@ -74,16 +76,15 @@ std::vector<MenuArt::Plant> Plants() {
 
 MenuArt Make(SceneAssets& assets) {
     MenuArt art;
-    const ModelNode& predator = AnimalArtFor(AnimalKind::Predator).model;
-    for (size_t i = 0; i < art.skinPortraits.size(); ++i) {
-        const ModelNode skinned = ApplySkin(predator, PredatorSkins()[i]);
-        art.skinPortraits[i] = Portrait("skin" + std::to_string(i + 1), skinned, 25);
-    }
+    // The tune takes as long as the pictures: it is made beside them.
+    std::future<std::shared_ptr<const AudioClip>> music = std::async(std::launch::async, [] { return SoundKit::Build("menu_music"); });
+    for (size_t i = 0; i < art.skinPortraits.size(); ++i)
+        art.skinPortraits[i] = Portrait("skin" + std::to_string(i + 1), PredatorSkinModel(static_cast<int>(i)), 25);
     for (size_t i = 0; i < MenuLevels.size(); ++i)
         art.levelPortraits[i] = Portrait(MenuLevels[i].value, AnimalArtFor(MenuLevels[i].kind).model, 30);
     art.ground = std::make_shared<const Mesh>(BuildTerrainMesh(MeadowField()));
     art.plants = Plants();
-    art.music = SoundKit::Build("menu_music");
+    art.music = music.get();
     for (const SpriteHandle& picture : art.skinPortraits) assets.Upload(picture);
     for (const SpriteHandle& picture : art.levelPortraits) assets.Upload(picture);
     assets.Upload(art.ground);

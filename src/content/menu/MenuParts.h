@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace prowl {
 
@@ -16,8 +17,9 @@ inline constexpr const char* MenuBuyOkTemplate = "buyOk";
 inline constexpr const char* MenuLackGoldsTemplate = "LackGoldsNotice";
 
 /// The lit 3D set behind the title: a meadow, trees, the predator in the worn skin idling,
-/// the main camera, the sun, the sky and the music.
-void BuildMenuTitleSet(Scene& scene);
+/// the main camera, the sun, the sky and the music. Returns what of it is drawn (the meadow,
+/// the plants, the animal, the sky).
+std::vector<GameObject*> BuildMenuTitleSet(Scene& scene);
 /// The predator's calm state machine for display: idle, now and then a howl.
 std::shared_ptr<const AnimatorController> MenuPredatorController();
 
@@ -37,8 +39,8 @@ void BuildSkinShop(GameObject& canvas);
 void BuildMenuNotices(GameObject& canvas);
 
 /// The skin shop's turning predator "PreviewPredator" in the worn skin, on a preview layer,
-/// and the camera that films it into the picture `screen` shows.
-void BuildSkinPreview(Scene& scene, RawImage& screen);
+/// and the camera that films it into the picture `screen` shows; returns the camera.
+GameObject& BuildSkinPreview(Scene& scene, RawImage& screen);
 inline constexpr const char* MenuPreviewModel = "PreviewPredator";
 
 /// Registers the templates "buyOk" and "LackGoldsNotice".

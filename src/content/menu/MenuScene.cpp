@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/modes/CoveringPanel.h"
 #include "game/modes/Menu.h"
 #include "game/modes/MissionModeEntry.h"
 #include "game/modes/SkinKeys.h"
@@ -102,7 +103,7 @@ void JoinSkinShop(SkinsManager& skins, const Panels& p) {
 }  // namespace
 
 void BuildMenuScene(Scene& s) {
-    BuildMenuTitleSet(s);
+    const std::vector<GameObject*> set = BuildMenuTitleSet(s);
     World& w = s.GetWorld();
     Panels panels{{&UiCanvas(w, "MenuCanvas", 0), &UiCanvas(w, "PanelCanvas", 5), &UiCanvas(w, "NoticeCanvas", 30)}};
     BuildTitleScreen(*panels.roots[0]);
@@ -111,11 +112,20 @@ void BuildMenuScene(Scene& s) {
     BuildSkinShop(*panels.roots[1]);
     BuildMenuNotices(*panels.roots[2]);
 
-    if (RawImage* screen = panels.Get<RawImage>("SkinPreview")) BuildSkinPreview(s, *screen);
+    GameObject* preview = nullptr;
+    if (RawImage* screen = panels.Get<RawImage>("SkinPreview")) preview = &BuildSkinPreview(s, *screen);
     if (MissionModeEntry* missions = panels.Get<MissionModeEntry>("MissionMode")) {
         missions->comingSoon = panels.Object("comingSoon");
         panels.BindButtons(*missions, {"MissionMode"});
     }
+    // While the shop covers the screen the set and the title behind it are not drawn, and
+    // the shop's preview is filmed only then.
+    if (GameObject* shop = panels.Object("shop"))
+        shop->Add<CoveringPanel>([&](CoveringPanel& c) {
+            for (GameObject* o : set) c.covered.emplace_back(o);
+            c.covered.emplace_back(panels.roots[0]);
+            c.withPanel.emplace_back(preview);
+        });
     // The menu looks its panels up by name when it is created, so it comes after them.
     JoinSkinShop(s.Spawn("SkinsManager").Add<SkinsManager>(), panels);
     JoinMenu(s.Spawn("Menu").Add<Menu>(), panels);

@@ -41,9 +41,10 @@ std::shared_ptr<const AnimatorController> MenuPredatorController() {
     }).controller;
 }
 
-void BuildMenuTitleSet(Scene& s) {
+std::vector<GameObject*> BuildMenuTitleSet(Scene& s) {
     const MenuArt& art = GetMenuArt();
-    s.Spawn("Meadow").Add<MeshRenderer>([&](MeshRenderer& r) { r.mesh = art.ground; });
+    GameObject& meadow = s.Spawn("Meadow");
+    meadow.Add<MeshRenderer>([&](MeshRenderer& r) { r.mesh = art.ground; });
     GameObject& plants = s.Spawn("Plants");
     int group = 0;
     for (const MenuArt::Plant& plant : art.plants) {
@@ -79,11 +80,12 @@ void BuildMenuTitleSet(Scene& s) {
         l.color = Color::Rgb(255, 226, 180);
         l.intensity = 1.15f;
     });
-    s.Spawn("Sky").Add<SkySettings>([](SkySettings& sky) {
-        sky.dayZenith = Color::Rgb(84, 132, 196);
-        sky.dayHorizon = Color::Rgb(236, 212, 178);
-        sky.dayAmbient = Color::Rgb(132, 128, 138);
-        sky.fogDensity = 0.02f;
+    GameObject& sky = s.Spawn("Sky");
+    sky.Add<SkySettings>([](SkySettings& settings) {
+        settings.dayZenith = Color::Rgb(84, 132, 196);
+        settings.dayHorizon = Color::Rgb(236, 212, 178);
+        settings.dayAmbient = Color::Rgb(132, 128, 138);
+        settings.fogDensity = 0.02f;
     });
 
     s.Spawn("MenuMusic").Add<AudioSource>([&](AudioSource& a) {
@@ -92,6 +94,7 @@ void BuildMenuTitleSet(Scene& s) {
         a.SetVolume(0.55f);
         a.SetPlayOnAwake(true);
     });
+    return {&meadow, &plants, &predator, &sky};
 }
 
 }  // namespace prowl

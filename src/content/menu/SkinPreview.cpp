@@ -47,7 +47,7 @@ std::shared_ptr<const AnimatorController> Turntable() {
 
 }  // namespace
 
-void BuildSkinPreview(Scene& s, RawImage& screen) {
+GameObject& BuildSkinPreview(Scene& s, RawImage& screen) {
     GameObject& stand = s.Spawn("SkinPreviewStand");
     stand.SetPosition(StandPosition);
     stand.Add<Animator>([](Animator& a) { a.controller = Turntable(); });
@@ -69,6 +69,7 @@ void BuildSkinPreview(Scene& s, RawImage& screen) {
     });
     screen.texture = picture;
     screen.color = Color::White();
+    return eye;
 }
 
 }  // namespace prowl

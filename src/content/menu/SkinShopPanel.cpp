@@ -101,7 +101,7 @@ void GoldShop(GameObject& shop) {
 void BuildSkinShop(GameObject& canvas) {
     GameObject& shop = MenuBackdrop(canvas, "shop");
     shop.Get<Image>()->color = Color::Rgb(18, 24, 24);
-    UiLabel(UiElement(shop, "ShopHeading", {0, 1}, {190, -50}, {320, 60}), "皮肤商店", 42, TextAlign::MiddleCenter, Accent);
+    UiLabel(UiElement(shop, "ShopHeading", {0, 1}, {320, -50}, {320, 60}), "皮肤商店", 42, TextAlign::MiddleCenter, Accent);
     GameObject& purse = UiElement(shop, "ShopPurse", {1, 1}, {-330, -50}, {260, 60});
     UiPicture(purse, "rounded", Color{0, 0, 0, 0.45f});
     MenuGoldCounter(purse, "skinShopGolds", {0, 0});

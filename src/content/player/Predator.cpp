@@ -1,6 +1,7 @@
 // The predator's template, state machine, its creep and jump clips, sounds and skins.
 #include "content/player/Predator.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -93,8 +94,27 @@ struct ControllerAsset {
     std::shared_ptr<const AnimatorController> controller;
 };
 struct SkinLooks {
+    std::array<ModelNode, SkinCount> models;
     std::array<SkinMaterialHandle, SkinCount> looks;
 };
+
+const SkinLooks& Skins() {
+    SceneAssets& assets = SceneAssets::Current();
+    return assets.GetOrMake<SkinLooks>([&] {
+        SkinLooks skins;
+        const ModelNode& model = Art().model;
+        for (size_t i = 0; i < skins.looks.size(); ++i) {
+            if (static_cast<int>(i) == ModelSkin) {
+                skins.models[i] = model;
+            } else {
+                skins.models[i] = ApplySkin(model, PredatorSkins()[i]);
+                UploadModel(assets, skins.models[i]);
+            }
+            skins.looks[i] = ModelLook(skins.models[i], "s" + std::to_string(i + 1));
+        }
+        return skins;
+    });
+}
 
 // The jaws in the model's space: the front of the head, a little below its middle.
 Vec3 MouthPosition() {
@@ -121,25 +141,10 @@ void PreparePredator() {
     PredatorSkinMaterials();
 }
 
-const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials() {
-    SceneAssets& assets = SceneAssets::Current();
-    return assets
-        .GetOrMake<SkinLooks>([&] {
-            SkinLooks skins;
-            const ModelNode& model = Art().model;
-            for (size_t i = 0; i < skins.looks.size(); ++i) {
-                std::string name = "s" + std::to_string(i + 1);
-                if (static_cast<int>(i) == ModelSkin) {
-                    skins.looks[i] = ModelLook(model, name);
-                    continue;
-                }
-                ModelNode skinned = ApplySkin(model, PredatorSkins()[i]);
-                UploadModel(assets, skinned);
-                skins.looks[i] = ModelLook(skinned, name);
-            }
-            return skins;
-        })
-        .looks;
+const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials() { return Skins().looks; }
+
+const ModelNode& PredatorSkinModel(int index) {
+    return Skins().models[static_cast<size_t>(std::clamp(index, 0, SkinCount - 1))];
 }
 
 void SpawnSkinnedPredatorModel(GameObject& model) {

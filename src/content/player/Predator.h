@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "content/art/ModelNode.h"
 #include "content/art/Skins.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -35,6 +36,8 @@ void PreparePredator();
 /// The ten skins as looks of the model, in shop order, named "s1" .. "s10", from the scene's
 /// assets. The third is the model's own look.
 const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials();
+/// The model in skin `index` (0 to 9, in shop order; others are clamped), from the same assets.
+const ModelNode& PredatorSkinModel(int index);
 
 /// Spawns the predator's parts under `model` (as the template's "Model" holds them) with a
 /// SkinnedMeshRenderer and ChangeSkin holding the ten skins, so the model wears the skin

@@ -2,6 +2,8 @@
 #include "content/sound/MusicVoices.h"
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <cstddef>
 
 #include "content/sound/Envelope.h"
@@ -18,7 +20,7 @@ void Pad(Signal& s, float at, float seconds, int midi) {
     Biquad dark(Pass::Low, 1100, 0.7f, s.SampleRate());
     const Adsr envelope{0.6f, 0.6f, 0.75f, 0.9f};
     const float hz = Hz(midi);
-    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + envelope.End(seconds)); ++i) {
+    for (std::size_t i = s.IndexAt(at), end = s.IndexAt(at + envelope.End(seconds)); i < end; ++i) {
         const float t = s.TimeAt(i) - at;
         const float tone = low.Next(hz * 0.9977f) + high.Next(hz * 1.0023f);
         s[i] += 0.08f * envelope.At(t, seconds) * dark.Process(tone);
@@ -26,14 +28,30 @@ void Pad(Signal& s, float at, float seconds, int midi) {
 }
 
 void Pluck(Signal& s, float at, float seconds, int midi, float level, float ring) {
-    Oscillator first(Wave::Sine, s.SampleRate()), second(Wave::Sine, s.SampleRate()), third(Wave::Sine, s.SampleRate());
-    const float hz = Hz(midi);
     const Adsr hold{0.004f, 0.0f, 1.0f, 0.12f};
-    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + seconds + 0.12f); ++i) {
-        const float t = s.TimeAt(i) - at;
-        const float tone = first.Next(hz) * std::exp(-t / ring) + 0.35f * second.Next(2 * hz) * std::exp(-t / (0.5f * ring)) +
-                           0.12f * third.Next(3 * hz) * std::exp(-t / (0.3f * ring));
-        s[i] += level * hold.At(t, seconds) * tone;
+    const std::size_t begin = s.IndexAt(at), end = s.IndexAt(at + seconds + 0.12f);
+    const double start = s.TimeAt(begin) - at, step = 1.0 / s.SampleRate();
+    // A string's pitch holds, so each harmonic is a sine turned on by a fixed step (one complex
+    // multiplication a sample) and dies away as exp(-t / its ring) by a fixed factor.
+    constexpr double Weights[3] = {1.0, 0.35, 0.12};
+    const double rings[3] = {ring, 0.5 * ring, 0.3 * ring};
+    std::complex<double> turn[3], phasor[3];
+    double decay[3], fall[3];
+    for (int h = 0; h < 3; ++h) {
+        const double w = 2 * std::numbers::pi * Hz(midi) * (h + 1);
+        phasor[h] = std::polar(Weights[h], w * start);
+        turn[h] = std::polar(1.0, w * step);
+        decay[h] = std::exp(-start / rings[h]);
+        fall[h] = std::exp(-step / rings[h]);
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        double tone = 0;
+        for (int h = 0; h < 3; ++h) {
+            tone += phasor[h].imag() * decay[h];
+            phasor[h] *= turn[h];
+            decay[h] *= fall[h];
+        }
+        s[i] += level * hold.At(s.TimeAt(i) - at, seconds) * static_cast<float>(tone);
     }
 }
 

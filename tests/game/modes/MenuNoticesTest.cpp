@@ -1,11 +1,12 @@
 // The menu's small behaviours: the short gold notices' timers, the gold a run paid shown on
-// the way back, and the rampage mode's way in.
+// the way back, the set behind the shop switched off, and the rampage mode's way in.
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "game/modes/CoveringPanel.h"
 #include "game/modes/GoldCounter.h"
 #include "game/modes/GoldNotices.h"
 #include "game/modes/MissionModeEntry.h"
@@ -94,6 +95,24 @@ TEST(GoldCounter, ShowsTheGoldARunPaidSinceTheMenuWasLeft) {
     EXPECT_FALSE(again.Shown());
     EXPECT_FALSE(Prefs::HasKey("GoldWhenLeft")) << "the amount passes in memory only";
     GoldCounter::Forget();
+}
+
+TEST(CoveringPanel, SwitchesWhatItCoversOffAndItsOwnOnWhileItShows) {
+    NoticeWorld t;
+    GameObject& set = t.w.Spawn("Meadow");
+    GameObject& camera = t.w.Spawn("SkinPreviewCamera");
+    GameObject& shop = t.w.Spawn("shop");
+    shop.SetLocalScale(0.0f);
+    shop.Add<CoveringPanel>([&](CoveringPanel& c) {
+        c.covered.emplace_back(set);
+        c.withPanel.emplace_back(camera);
+    });
+    for (float scale : {0.0f, 1.0f, 0.0f}) {
+        shop.SetLocalScale(scale);
+        t.w.RunFrames(1, Frame);
+        EXPECT_EQ(set.ActiveSelf(), scale == 0);
+        EXPECT_EQ(camera.ActiveSelf(), scale != 0);
+    }
 }
 
 TEST(MissionModeEntry, ShowsItsNoticeUntilTheModeExistsThenLeadsIntoIt) {
