@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once optimised, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the tests that run threads under ThreadSanitizer.
-# Exits with the status of the test runs.
+# UndefinedBehaviorSanitizer, the tests that run threads under ThreadSanitizer, then the
+# fuzz targets for about a minute. Exits with the status of the test runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -26,5 +26,7 @@ prowl_build build-tsan --target thread_tests -- -DCMAKE_BUILD_TYPE=Debug -DPROWL
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir build-tsan --output-on-failure -j "$jobs" || status=1
 
-if [ $status -eq 0 ]; then echo "All tests passed (optimised, address- and thread-sanitized builds)."; fi
+scripts/fuzz.sh || status=1
+
+if [ $status -eq 0 ]; then echo "All tests passed (optimised, address- and thread-sanitized builds, fuzz targets)."; fi
 exit $status

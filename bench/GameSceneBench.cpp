@@ -5,15 +5,14 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #ifdef PROWL_HAS_DESKTOP
 #include "OffscreenRenderer.h"
 #endif
-#include "content/player/PlayerContent.h"
-#include "content/scenes/GameScenes.h"
+#include "app/GameSession.h"
 #include "content/wildlife/WildlifeContent.h"
 #include "content/world/Landscape.h"
 #include "engine/GameObject.h"
@@ -44,41 +43,20 @@ constexpr float Dt = 1.0f / 60.0f;
 constexpr std::array<WildKind, 6> Kinds{WildKind::Bear, WildKind::Pig,  WildKind::Wolf,
                                         WildKind::Goat, WildKind::Bull, WildKind::Deer};
 
-void RegisterOnce() {
-    static bool done = [] {
-        RegisterPlayerContent();
-        RegisterWildlifeContent();
-        RegisterGameScenes();
-        return true;
-    }();
-    (void)done;
-}
-
-/// Times every frame itself and reports the median, which one slow frame does not move.
-template <typename F>
-void TimeFrames(benchmark::State& state, F&& frame) {
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        frame();
-        auto end = std::chrono::steady_clock::now();
-        double seconds = std::chrono::duration<double>(end - start).count();
-        state.SetIterationTime(seconds);
-        ms.push_back(seconds * 1e3);
-    }
-    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
+/// A session as the headless runs make one: the game's content registered into its world,
+/// scene preparation inline so every run plays the same frames.
+SessionParts BenchParts() {
+    SessionParts parts;
+    parts.seed = 7;
+    parts.prepareInline = true;
+    return parts;
 }
 
 /// "GameScene" loaded headless and played for two seconds: the spawner has stocked its
 /// 17 animals, a task panel shows, the animals have fallen onto the ground.
 struct LoadedScene {
     LoadedScene() {
-        Prefs::Install(std::make_unique<MemoryPreferences>());
-        RegisterOnce();
-        world.Rng().Seed(7);
-        world.Scenes().SetPrepareInline(true);
-        world.Scenes().SwitchNow("GameScene");
+        loaded = session.Start("GameScene");
         world.RunFrames(120, Dt);
     }
     /// Adds animals of every kind in turn until `total` stand in the scene, placed as the
@@ -106,11 +84,14 @@ struct LoadedScene {
         for (WildKind k : Kinds) n += static_cast<int>(world.CountWithTag(TraitsOf(k).tag));
         return n;
     }
-    World world;
+    GameSession session{BenchParts()};
+    World& world = session.GetWorld();
+    bool loaded = false;
 };
 
 void BM_GameSceneFrame(benchmark::State& state) {
     LoadedScene scene;
+    if (!scene.loaded) return state.SkipWithError("no scene named GameScene");
     if (state.range(0) > 17) scene.Populate(static_cast<int>(state.range(0)));
     state.counters["animals"] = scene.AnimalCount();
     state.counters["objects"] = static_cast<double>(scene.world.ObjectCount());
@@ -123,16 +104,14 @@ BENCHMARK(BM_GameSceneFrame)->Arg(17)->Arg(100)->Arg(1000)->UseManualTime()->Uni
 /// The same scene drawn at 1280 × 720 into an offscreen framebuffer: the whole frame loop and
 /// the drawing, waited for to its end.
 void BM_GameSceneRendered(benchmark::State& state) {
-    Prefs::Install(std::make_unique<MemoryPreferences>());
-    RegisterOnce();
-    World world;
-    world.Rng().Seed(7);
-    world.Scenes().SetPrepareInline(true);
+    GameSession session(BenchParts());
+    World& world = session.GetWorld();
     GlContext* context = InstallOffscreenRenderer(state, world);
     if (!context) return;
-    world.Scenes().SwitchNow("GameScene");
+    if (!session.Start("GameScene")) return state.SkipWithError("no scene named GameScene");
     world.RunFrames(120, Dt);
     context->Finish();
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
     TimeFrames(state, [&] {
         world.Frame(Dt);
         context->Finish();

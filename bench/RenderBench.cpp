@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSession.h"
 #include "backends/sdl/GlContext.h"
 #include "backends/sdl/render/GlRenderer.h"
-#include "content/Content.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -49,16 +49,17 @@ void BM_Showcase(benchmark::State& state, bool overlook) {
         state.SkipWithError(("no GL context: " + error).c_str());
         return;
     }
-    RegisterContent();
-    World world;
-    world.Scenes().SetPrepareInline(true);
+    SessionParts parts;
+    parts.prepareInline = true;
+    GameSession session(std::move(parts));
+    World& world = session.GetWorld();
     std::unique_ptr<GlRenderer> made = GlRenderer::Create(world, *context, RendererSettings{}, error);
     if (!made) {
         state.SkipWithError(error.c_str());
         return;
     }
-    GlRenderer& renderer = world.InstallService(std::move(made));
-    if (!world.Scenes().SwitchNow("Showcase")) {
+    GlRenderer& renderer = session.InstallRenderer(std::move(made));
+    if (!session.Start("Showcase")) {
         state.SkipWithError("no Showcase scene");
         return;
     }

@@ -3,7 +3,7 @@
 PROWL_PACKAGES="cmake g++ ninja-build pkg-config libsdl2-dev libepoxy-dev libglm-dev libbullet-dev
 libopenal-dev libstb-dev fonts-wqy-microhei libsqlite3-dev libcurl4-openssl-dev libfmt-dev
 libtomlplusplus-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-xvfb xauth libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev"
+xvfb xauth libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev clang libclang-rt-14-dev"
 
 prowl_install_missing() {
     local missing=()

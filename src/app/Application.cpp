@@ -10,6 +10,8 @@
 #include "app/HeadlessRun.h"
 #include "content/Content.h"
 #include "engine/Log.h"
+#include "platform/DesktopHost.h"
+#include "platform/HouseAdverts.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferences.h"
@@ -31,6 +33,11 @@ std::unique_ptr<PreferencesStore> OpenPreferences(const Options& o) {
     return std::make_unique<SqlitePreferences>(*path);
 }
 
+std::unique_ptr<HostActivity> OpenDesktopHost(const Options& o) {
+    std::optional<std::string> path = o.hostConfig.empty() ? DefaultHostSettingsPath() : std::optional(o.hostConfig);
+    return std::make_unique<DesktopHost>(path ? LoadDesktopHostSettings(*path) : DesktopHostSettings{});
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -46,7 +53,10 @@ int RunApplication(int argc, char** argv) {
     }
     SessionParts parts;
     parts.prefs = OpenPreferences(o);
+    parts.host = OpenDesktopHost(o);
+    parts.adverts = std::make_unique<HouseAdverts>();
     parts.seed = o.seed;
+    parts.autoplay = o.autoplay;
     if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(std::move(parts), o);
 #if PROWL_HAS_DESKTOP
     DesktopOptions desktop;

@@ -26,8 +26,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage: prowl [--headless] [--frames N] [--dt S] [--seed N] [--scene NAME]\n"
-           "             [--prefs PATH | --fresh] [--scenario FILE]\n"
-           "             [--screenshot FILE.png] [--size WxH] [--fullscreen]\n";
+           "             [--prefs PATH | --fresh] [--host-config PATH] [--scenario FILE]\n"
+           "             [--screenshot FILE.png] [--size WxH] [--fullscreen] [--autoplay]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -48,6 +48,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--fresh") o.freshPrefs = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             int n = 0;
@@ -62,6 +63,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return fail("--scene needs a scene name");
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) return fail("--prefs needs a file path");
+        } else if (a == "--host-config") {
+            if (!value(o.hostConfig)) return fail("--host-config needs a file path");
         } else if (a == "--scenario") {
             if (!value(o.scenario)) return fail("--scenario needs a file");
         } else if (a == "--screenshot") {

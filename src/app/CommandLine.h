@@ -16,10 +16,12 @@ struct Options {
     std::string scene;                ///< start scene; empty: the default one
     std::string prefsPath;            ///< empty: the user's data directory
     bool freshPrefs = false;          ///< in-memory store
+    std::string hostConfig;           ///< desktop host settings; empty: the user's config directory
     std::string scenario;             ///< scenario file to play
     std::string screenshot;           ///< PNG to write, then exit
     int width = 1280, height = 720;
     bool fullscreen = false;
+    bool autoplay = false;            ///< the built-in player drives the predator
 };
 
 struct ParsedCommandLine {

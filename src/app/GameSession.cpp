@@ -3,10 +3,12 @@
 
 #include "content/Content.h"
 #include "content/controls/ControlLayout.h"
+#include "content/flow/StartUp.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
+#include "game/autoplay/Autoplay.h"
 #include "platform/AdvertService.h"
 #include "platform/HostActivity.h"
 #include "platform/Preferences.h"
@@ -18,6 +20,7 @@ GameSession::GameSession(SessionParts parts) {
     Prefs::Install(std::move(parts.prefs));
     Host::Install(std::move(parts.host));
     Adverts::Install(std::move(parts.adverts));
+    Urls::Install(std::move(parts.urls));
     if (parts.clock) Clock::Set(*parts.clock);
     else Clock::UseSystem();
     Debug::SetEnabled(true);
@@ -30,21 +33,28 @@ GameSession::GameSession(SessionParts parts) {
     SurfaceChanged(parts.surfaceWidth, parts.surfaceHeight);
     RegisterContent();
     ApplyControlLayout(world.Service<Input>());
+    Host::Activity().Connect({[this](std::string object, std::string method, std::optional<std::string> argument) {
+                                  PostHostCall(std::move(object), std::move(method), std::move(argument));
+                              },
+                              [this] { RequestQuit(); }});
     // A store that keeps progress in a file retries what the disk refused; others ignore it.
     world.Service<UnsavedRetry>();
+    if (parts.autoplay) Autoplay::Install(world, parts.seed);
 }
 
 GameSession::~GameSession() {
+    Host::Activity().Connect({});
     world_.reset();
     // What the next session (or the next test) finds: the defaults, as at process start.
     Prefs::Install(nullptr);
     Host::Install(nullptr);
     Adverts::Install(nullptr);
+    Urls::Install(nullptr);
     Clock::UseSystem();
     Debug::SetEnabled(true);
 }
 
-bool GameSession::Start(std::string_view scene) { return world_->Scenes().SwitchNow(scene); }
+bool GameSession::Start(std::string_view scene) { return OpenScene(*world_, scene); }
 
 void GameSession::Tick(float seconds) {
     if (suspended_) return;

@@ -2,6 +2,7 @@
 // scenario, screenshot, an app host) drives.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/HostActivity.h"
 #include "platform/Preferences.h"
+#include "platform/UrlOpener.h"
 
 namespace prowl {
 
@@ -21,6 +23,7 @@ struct SessionParts {
     std::unique_ptr<PreferencesStore> prefs;   ///< empty: a fresh in-memory store
     std::unique_ptr<HostActivity> host;        ///< empty: the desktop host, which reaches no one
     std::unique_ptr<AdvertService> adverts;    ///< empty: no adverts
+    std::unique_ptr<UrlOpener> urls;           ///< empty: a recorder that opens nothing
     std::unique_ptr<AudioDevice> audio;        ///< empty: silent audio
     /// Set: the game's clock starts at this time and moves with the frames; empty: system time.
     std::optional<DateTime> clock;
@@ -29,13 +32,16 @@ struct SessionParts {
     /// every time (headless runs, scenarios, screenshots).
     bool prepareInline = false;
     int surfaceWidth = 1280, surfaceHeight = 720;
+    /// The built-in player drives the predator of every scene that has one (Autoplay).
+    bool autoplay = false;
 };
 
 /// Owns the world and, for its lifetime, the process-wide facades behaviours call
-/// (`Prefs::GetInt`, `Host::Activity`, `Adverts::Service`, `Clock::Now`, `Time::DeltaTime`):
-/// it installs the front end's choices when it starts and puts the defaults back when it
-/// ends, so sessions one after another in one process see nothing of each other. The
-/// game's scenes, templates and control layout are registered into its world at start.
+/// (`Prefs::GetInt`, `Host::Activity`, `Adverts::Service`, `Urls::Open`, `Clock::Now`,
+/// `Time::DeltaTime`): it installs the front end's choices when it starts and puts the
+/// defaults back when it ends, so sessions one after another in one process see nothing of
+/// each other. The game's scenes, templates and control layout are registered into its
+/// world at start.
 ///
 /// Main thread only, except PostHostCall.
 class GameSession {
@@ -51,7 +57,8 @@ public:
     Renderer& InstallRenderer(std::unique_ptr<Renderer> renderer) {
         return world_->InstallService(std::move(renderer));
     }
-    /// Opens the start scene at once; false (with an error line) for an unknown name.
+    /// Opens the start scene at once, as the game's start would (content/flow/StartUp.h);
+    /// false (with an error line) for an unknown name.
     bool Start(std::string_view scene);
 
     /// One frame of `seconds` of real time: the host's posted calls are delivered in its
@@ -69,6 +76,10 @@ public:
     /// Queues a call of the host for the first active object named `object`: delivered in
     /// step 1 of the next frame, after every call posted before it. Safe from any thread.
     void PostHostCall(std::string object, std::string method, std::optional<std::string> argument = std::nullopt);
+    /// The host asked the game to end (the desktop host's answer to the request to exit):
+    /// the front end stops after the frame and closes the session. Safe from any thread.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     World& GetWorld() { return *world_; }
 
@@ -76,6 +87,7 @@ private:
     std::unique_ptr<World> world_;
     bool suspended_ = false;
     bool audioPausedBefore_ = false;
+    std::atomic<bool> quitRequested_{false};
 };
 
 }  // namespace prowl

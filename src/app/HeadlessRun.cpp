@@ -7,9 +7,21 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "content/Content.h"
 #include "engine/Log.h"
+#include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
 
 namespace prowl {
+namespace {
+
+template <typename T, typename Base>
+T& Install(std::unique_ptr<Base>& slot) {
+    auto made = std::make_unique<T>();
+    T& ref = *made;
+    slot = std::move(made);
+    return ref;
+}
+
+}  // namespace
 
 int RunHeadless(SessionParts parts, const Options& options) {
     std::optional<ScenarioScript> script;
@@ -22,9 +34,14 @@ int RunHeadless(SessionParts parts, const Options& options) {
         script = std::move(parsed.script);
     }
 
-    auto host = std::make_unique<ScriptedHost>();
-    ScriptedHost& hostRef = *host;
-    parts.host = std::move(host);
+    // A scenario talks to the scripted host and advert service; a plain run keeps the
+    // desktop host, which answers the start-up at once.
+    ScriptedHost* host = nullptr;
+    ScriptedAdverts* adverts = nullptr;
+    if (script) {
+        host = &Install<ScriptedHost>(parts.host);
+        adverts = &Install<ScriptedAdverts>(parts.adverts);
+    }
     // Same seed, frame time and inputs give the same run: no preparation races a frame.
     parts.prepareInline = true;
     auto capture = std::make_shared<CaptureSink>();
@@ -38,7 +55,7 @@ int RunHeadless(SessionParts parts, const Options& options) {
             std::cerr << "prowl: no scene named " << start << "\n";
             status = 2;
         } else if (script) {
-            ScenarioRunner runner(session, hostRef, capture, std::cout);
+            ScenarioRunner runner(session, *host, *adverts, capture, std::cout);
             runner.SetFrameTime(options.dt);
             status = runner.Play(*script) > 0 ? 1 : 0;
             if (!std::cout.flush()) {
@@ -46,7 +63,7 @@ int RunHeadless(SessionParts parts, const Options& options) {
                 status = 2;
             }
         } else {
-            for (int i = 0, n = options.frames.value_or(600); i < n; ++i) session.Tick(options.dt);
+            for (int i = 0, n = options.frames.value_or(600); i < n && !session.QuitRequested(); ++i) session.Tick(options.dt);
         }
     }
     Debug::RemoveSink(capture);

@@ -1,24 +1,30 @@
 // Registration of every scene and template.
 #include "content/Content.h"
 
+#include "content/flow/FlowScenes.h"
 #include "content/menu/MenuScene.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/town/TownContent.h"
+#include "content/ui/SpriteArt.h"
 #include "content/wildlife/WildlifeContent.h"
 
 namespace prowl {
 
 void RegisterContent() {
+    Sprite::SetPainter(&PaintedSprite);
     RegisterSandbox();
     RegisterShowcase();
     RegisterPlayerContent();
     RegisterWildlifeContent();
     RegisterGameScenes();
+    RegisterFlowScenes();
+    RegisterTownContent();
     RegisterMenuContent();
 }
 
-std::string DefaultStartScene() { return "Menu"; }
+std::string DefaultStartScene() { return "Boot"; }
 
 }  // namespace prowl

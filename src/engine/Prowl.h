@@ -1,4 +1,6 @@
 // Prowl.h: every call a behaviour may make, one line each. Include it and read it first.
+// tests/engine/ProwlCheatSheetTest.cpp makes each call once, in this order: a line added here
+// gets its call there, so the sheet never names a call that does not exist.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -19,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
@@ -27,6 +30,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DragStrip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"

@@ -47,8 +47,8 @@ struct World::ObjectIndex {
     std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> byName;
     std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> byTag;
     std::unordered_map<const TypeInfo*, std::vector<Component*>> byType;
-    const std::vector<GameObject*> noObjects;
-    const std::vector<Component*> noComponents;
+    const std::vector<GameObject*> noObjects{};
+    const std::vector<Component*> noComponents{};
 };
 
 World::World()

@@ -1,15 +1,40 @@
 // DesktopHost: the host when the game runs on its own as a desktop program.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
+#include "platform/DesktopHostSettings.h"
 #include "platform/HostActivity.h"
 
 namespace prowl {
 
-/// No app hosts the game on the desktop, so a call reaches no one and never fails. (The
-/// bridge logs every call it makes, so nothing is lost by dropping them here.)
+/// Answers the start-up announcement at once, so the desktop game never waits on its host:
+/// the four switches, the banner addresses (when there are any), then the end of start-up.
+/// The request to exit ends the game. The cue "100" shows one of the game's own full-screen
+/// adverts when the settings allow, at most one per interval. Other calls reach no one and
+/// never fail (the bridge logs every call it makes, so nothing is lost).
 class DesktopHost final : public HostActivity {
 public:
-    void Call(std::string_view, std::optional<std::string_view>) override {}
+    using Clock = std::chrono::steady_clock;
+
+    explicit DesktopHost(DesktopHostSettings settings = {});
+
+    void Call(std::string_view method, std::optional<std::string_view> arg) override;
+    void Connect(HostLink link) override { link_ = std::move(link); }
+
+    const DesktopHostSettings& Settings() const { return settings_; }
+    /// Moves this host's sense of time on (tests); the real clock otherwise.
+    void SetNow(std::function<Clock::time_point()> now) { now_ = std::move(now); }
+
+private:
+    void AnswerStartUp();
+    void MaybeShowAdvert();
+
+    DesktopHostSettings settings_;
+    HostLink link_;
+    std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
+    std::optional<Clock::time_point> started_, lastAdvert_;
 };
 
 }  // namespace prowl

@@ -1,7 +1,6 @@
 // The save's single owner, read-only saves, and changes kept while the disk refuses them.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "engine/Log.h"
 #include "platform/ChildProcess.h"
 #include "platform/ScratchDir.h"
+#include "platform/SqliteFixture.h"
 #include "platform/SqlitePreferences.h"
 
 namespace prowl {
@@ -21,27 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Problem = SaveStatus::Problem;
 
-class SaveOwnership : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.Ok());
-        Debug::AddSink(log);
-    }
-    void TearDown() override { Debug::RemoveSink(log); }
-
-    test::ScratchDir dir;
-    std::string path = dir / "prefs.sqlite3";
-    std::shared_ptr<CaptureSink> log = std::make_shared<CaptureSink>();
-};
-
-void Exec(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
+using SaveOwnership = test::SqliteFixture;
 
 TEST_F(SaveOwnership, ASecondStoreShowsTheProgressAndNeverWritesIt) {
     SqlitePreferences owner(path);
@@ -153,7 +133,7 @@ TEST_F(SaveOwnership, ChangesTheDiskRefusesAreKeptShownAndSavedOnRetry) {
     SqlitePreferences store(path);
     store.SetInt("GameCredits", 100);
     // The file refuses every change of gold for now, as a full disk refuses a page.
-    Exec(path, "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'GameCredits' "
+    test::RawSql(path, "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'GameCredits' "
                "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     store.Write(std::initializer_list<PrefsWrite>{{"GameCredits", 117}, {"PlayerLevel", 0}});
     store.SetInt("PlayerExp", 0);
@@ -169,7 +149,7 @@ TEST_F(SaveOwnership, ChangesTheDiskRefusesAreKeptShownAndSavedOnRetry) {
         EXPECT_FALSE(reader.HasKey("PlayerLevel")) << "nothing of a refused step is in the file";
     }
 
-    Exec(path, "DROP TRIGGER refuse;");
+    test::RawSql(path, "DROP TRIGGER refuse;");
     store.RetryUnsaved();
     EXPECT_EQ(store.Status().unsaved, 0u);
     EXPECT_TRUE(SaveNotice(store.Status()).empty());

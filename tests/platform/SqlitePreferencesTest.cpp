@@ -15,6 +15,7 @@
 
 #include "engine/Log.h"
 #include "platform/ScratchDir.h"
+#include "platform/SqliteFixture.h"
 #include "platform/SqlitePreferences.h"
 
 namespace prowl {
@@ -22,28 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SqliteStore : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.Ok());
-        Debug::AddSink(log);
-    }
-    void TearDown() override { Debug::RemoveSink(log); }
-
-    test::ScratchDir dir;
-    std::string path = dir / "prefs.sqlite3";
-    std::shared_ptr<CaptureSink> log = std::make_shared<CaptureSink>();
-};
-
-// Runs SQL on a file directly, as another program would.
-void RawSql(const std::string& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
+using SqliteStore = test::SqliteFixture;
+using test::RawSql;
 
 TEST_F(SqliteStore, ValuesSurviveReopening) {
     {

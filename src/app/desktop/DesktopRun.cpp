@@ -17,6 +17,7 @@
 #include "backends/sdl/render/PngWriter.h"
 #include "backends/sdl/render/UiPass.h"
 #include "content/controls/ControlLayout.h"
+#include "content/ui/SpriteArt.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "platform/Preferences.h"
@@ -61,6 +62,7 @@ GlRenderer* InstallRenderer(GameSession& session, GlContext& context, const Rend
         return nullptr;
     }
     if (!renderer->HasFont()) Debug::Warn("render: running without text");
+    renderer->SetOverlayBackground(PaintedSprite("rounded:14"));
     return &session.InstallRenderer(std::move(renderer));
 }
 
@@ -143,6 +145,7 @@ public:
             SDL_Event e;
             while (SDL_PollEvent(&e)) HandleEvent(e);
             if (!running_) break;
+            FollowSize();
             if (session_.Suspended()) {
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
@@ -152,22 +155,43 @@ public:
             float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
             last = now;
             session_.Tick(dt);
+            // The host was asked to end the game (the menu's exit): close after this frame.
+            if (session_.QuitRequested()) running_ = false;
             window_.Present();
             Account(dt);
             if (first) {
                 first = false;
                 Debug::Log(fmt::format("desktop: first frame shown {:.0f} ms after start", MillisecondsSinceStart()));
+                WarmUpShaders();
+                last = SDL_GetPerformanceCounter();
             }
             if (!vsync_) Pace(now, frequency);
         }
     }
 
 private:
+    /// While the first screen shows (the start-up waits for its host there anyway), every
+    /// shader variant is built, so no later frame stops to compile one.
+    void WarmUpShaders() {
+        const double start = MillisecondsSinceStart();
+        std::string error;
+        if (!renderer_.PrecompileShaders(error)) Debug::Warn("render: " + error);
+        else Debug::Log(fmt::format("render: shaders built in {:.0f} ms", MillisecondsSinceStart() - start));
+    }
+
     void SyncSize() {
         window_.RefreshSize();
         feed_.SetWindowSize({static_cast<float>(window_.PointWidth()), static_cast<float>(window_.PointHeight())},
                             {static_cast<float>(window_.Width()), static_cast<float>(window_.Height())});
         session_.SurfaceChanged(window_.Width(), window_.Height());
+    }
+
+    /// Leaving full screen may bring no size event (X without a window manager): the drawable
+    /// is checked every frame, so the game draws at the window's size again.
+    void FollowSize() {
+        const int width = window_.Width(), height = window_.Height();
+        window_.RefreshSize();
+        if (window_.Width() != width || window_.Height() != height) SyncSize();
     }
 
     /// A minimised window holds the game: no frames, no sound, no drawing.
@@ -240,8 +264,10 @@ private:
     void RefreshOverlays() {
         std::vector<OverlayPanel> panels;
         if (help_) panels.push_back(HelpPanel());
-        else if (hintUntil_ > 0) panels.push_back({"", {"F1：操作说明"}, TextAlign::UpperLeft, 16});
-        if (stats_) panels.push_back({"", {statsLine_, statsDetail_}, TextAlign::UpperRight, 15});
+        // Clear of the HUD's bars and buttons: the hint below the task card on the left, the
+        // figures between the map and the action buttons on the right.
+        else if (hintUntil_ > 0) panels.push_back({"", {"F1：操作说明"}, TextAlign::MiddleLeft, 16});
+        if (stats_) panels.push_back({"", {statsLine_, statsDetail_}, TextAlign::MiddleRight, 15});
         AddSaveNotice(panels, saveNotice_);
         renderer_.SetOverlays(std::move(panels));
     }
@@ -280,6 +306,7 @@ int RunWindow(SessionParts parts, const DesktopOptions& o) {
     }
     std::unique_ptr<SdlWindowContext> window;  // outlives the session, whose renderer draws into it
     parts.audio = OpenAudioDevice();
+    parts.urls = std::make_unique<DesktopUrlOpener>();
     GameSession session(std::move(parts));
     if (!KnownScene(o.startScene)) return 2;
     std::string error;

@@ -12,14 +12,18 @@
 #include "app/scenario/ObjectDump.h"
 #include "app/scenario/ScenarioInput.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "content/flow/StartUp.h"
 #include "engine/FieldCodec.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "game/wildlife/Water.h"
 #include "platform/Clock.h"
+#include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
+#include "platform/UrlOpener.h"
 
 namespace prowl {
 namespace {
@@ -133,12 +137,18 @@ StepResult WriteField(ScenarioRunner& r, const Args& a) {
     return Done();
 }
 
-// Runs "Class.Operation" of an object's component, as SendMessage would, with the text given.
+// Runs "Class.Operation" of an object's component, with the text given; a bare "Operation"
+// goes as SendMessage sends it, to every behaviour of the object that has it.
 StepResult CallOperation(ScenarioRunner& r, const Args& a) {
     GameObject* o = r.Resolve(a[0]);
     if (!o) return Failed("no active " + a[0]);
     size_t dot = a[1].find('.');
-    if (dot == std::string::npos) return Failed("no Class.Operation in " + a[1]);
+    if (dot == std::string::npos) {
+        std::optional<std::string_view> argument;
+        if (a.size() > 2) argument = a[2];
+        if (r.GetWorld().SendMessage(*o, a[1], argument) == 0) return Failed("nothing on " + a[0] + " takes " + a[1]);
+        return Done();
+    }
     std::string className = a[1].substr(0, dot), operation = a[1].substr(dot + 1);
     Component* c = o->GetByTypeName(className);
     if (!c) return Failed("no " + className + " on " + o->Name());
@@ -160,6 +170,8 @@ bool ParseDate(const Args& a, DateTime& out) {
 StepResult SwitchScene(ScenarioRunner& r, const std::string& name) {
     World& w = r.GetWorld();
     if (!SceneManager::IsRegistered(name)) return Failed("no scene named " + name);
+    // A scene opened out of turn still finds the bridge and the other lasting pieces.
+    if (name != "Boot") EnsurePersistentPieces(w);
     w.Scenes().LoadScene(name);
     // A game switch happens at the end of a frame; run one so the scene is active after it.
     r.StepFrame();
@@ -304,6 +316,14 @@ std::vector<CommandSpec> BaseCommands() {
         long lo = std::stol(a[1]), hi = a.size() > 2 ? std::stol(a[2]) : lo;
         return Expect(long(n) >= lo && long(n) <= hi, std::to_string(n));
     });
+    add({"expect", "dry"}, "W", [](ScenarioRunner& r, const Args& a) {
+        if (a[0].rfind("tag:", 0) != 0) return Expect(false, "dry takes tag:TAG");
+        const auto& all = r.GetWorld().FindAllWithTag(std::string_view(a[0]).substr(4));
+        for (GameObject* o : all)
+            if (float depth = Water::DepthAt(o->Position()); depth > 0)
+                return Expect(false, o->Name() + " in " + FormatFloat(depth) + " m of water at " + FieldCodec<Vec3>::Write(o->Position()));
+        return Expect(true, std::to_string(all.size()) + " dry");
+    });
     add({"expect", "log"}, "T", [](ScenarioRunner& r, const Args& a) {
         return Expect(r.Log().Contains(a[0]), "no such line");
     });
@@ -315,6 +335,14 @@ std::vector<CommandSpec> BaseCommands() {
         if (a.size() > 1) arg = a[1];
         return Expect(r.Host().Called(a[0], arg), std::to_string(r.Host().Calls().size()) + " other calls");
     });
+    add({"expect", "url"}, "T", [](ScenarioRunner&, const Args& a) {
+        const auto* urls = dynamic_cast<const RecordingUrlOpener*>(&Urls::Opener());
+        if (!urls) return Expect(false, "no recording URL opener");
+        // An address opened that begins with the text: mails carry the device's own facts.
+        const auto& opened = urls->Opened();
+        const bool found = std::any_of(opened.begin(), opened.end(), [&](const std::string& url) { return url.starts_with(a[0]); });
+        return Expect(found, opened.empty() ? "none opened" : "last " + opened.back());
+    });
     add({"log", "clear"}, "", [](ScenarioRunner& r, const Args&) {
         r.Log().Clear();
         return Done();
@@ -322,6 +350,24 @@ std::vector<CommandSpec> BaseCommands() {
     add({"host", "clear"}, "", [](ScenarioRunner& r, const Args&) {
         r.Host().Clear();
         return Done();
+    });
+    add({"host", "fail"}, "W", [](ScenarioRunner& r, const Args& a) {
+        r.Host().FailOn(a[0]);
+        return Done();
+    });
+    // What the player does with a rewarded video: it showed, was watched to the end, closed.
+    for (auto [word, event] : {std::pair{"shown", RewardedEvent::Shown}, std::pair{"finished", RewardedEvent::Finished},
+                               std::pair{"closed", RewardedEvent::Closed}})
+        add({"advert", word}, "", [event = event](ScenarioRunner& r, const Args&) {
+            r.Adverts().Fire(event);
+            return Done();
+        });
+    add({"advert", "clear"}, "", [](ScenarioRunner& r, const Args&) {
+        r.Adverts().Clear();
+        return Done();
+    });
+    add({"expect", "advert"}, "T", [](ScenarioRunner& r, const Args& a) {
+        return Expect(r.Adverts().Requested(a[0]), std::to_string(r.Adverts().Requests().size()) + " other requests");
     });
     add({"dump"}, "S", [](ScenarioRunner& r, const Args& a) {
         GameObject* o = r.Resolve(a[0], true);

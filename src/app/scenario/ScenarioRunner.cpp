@@ -10,9 +10,9 @@
 
 namespace prowl {
 
-ScenarioRunner::ScenarioRunner(GameSession& session, ScriptedHost& host, std::shared_ptr<CaptureSink> log,
-                               std::ostream& out)
-    : session_(session), host_(host), log_(std::move(log)), out_(out) {}
+ScenarioRunner::ScenarioRunner(GameSession& session, ScriptedHost& host, ScriptedAdverts& adverts,
+                               std::shared_ptr<CaptureSink> log, std::ostream& out)
+    : session_(session), host_(host), adverts_(adverts), log_(std::move(log)), out_(out) {}
 
 World& ScenarioRunner::GetWorld() { return session_.GetWorld(); }
 

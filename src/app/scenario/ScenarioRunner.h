@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scenario/ScenarioScript.h"
+#include "platform/HostActivity.h"
 
 namespace prowl {
 
@@ -13,12 +14,15 @@ class World;
 class GameSession;
 class CaptureSink;
 class ScriptedHost;
+class ScriptedAdverts;
 class GameObject;
 
 class ScenarioRunner {
 public:
-    /// Drives `session`; `host` is the scripted host it talks to; `log` captures every log line.
-    ScenarioRunner(GameSession& session, ScriptedHost& host, std::shared_ptr<CaptureSink> log, std::ostream& out);
+    /// Drives `session`; `host` and `adverts` are the scripted host and advert service it
+    /// talks to; `log` captures every log line.
+    ScenarioRunner(GameSession& session, ScriptedHost& host, ScriptedAdverts& adverts, std::shared_ptr<CaptureSink> log,
+                   std::ostream& out);
 
     /// Plays every command; returns the number of failed steps.
     int Play(const ScenarioScript& script);
@@ -29,6 +33,7 @@ public:
     World& GetWorld();
     GameSession& Session() { return session_; }
     ScriptedHost& Host() { return host_; }
+    ScriptedAdverts& Adverts() { return adverts_; }
     CaptureSink& Log() { return *log_; }
     float FrameTime() const { return dt_; }
     void SetFrameTime(float dt) { dt_ = dt; }
@@ -39,13 +44,14 @@ public:
     /// object of that name or path is found too.
     GameObject* Resolve(const std::string& selector, bool includeInactive = false);
     /// The name of the host bridge's scene object, to which `host` calls go.
-    std::string bridgeObject = "OrvaPay";
+    std::string bridgeObject{BridgeObjectName};
 
 private:
     GameObject* FindWithBehaviour(std::string_view typeName);
 
     GameSession& session_;
     ScriptedHost& host_;
+    ScriptedAdverts& adverts_;
     std::shared_ptr<CaptureSink> log_;
     std::ostream& out_;
     float dt_ = 1.0f / 60.0f;

@@ -31,7 +31,8 @@ public:
     int PointWidth() const;
     int PointHeight() const;
     bool IsFullscreen() const;
-    /// Full screen on the desktop's resolution, or back to a window; false when refused.
+    /// Full screen on the desktop's resolution, or back to a window of the size it had
+    /// before; false when refused.
     bool SetFullscreen(bool on);
     /// Waits for the display's refresh on every Present; false when the driver cannot.
     bool SetVsync(bool on);
@@ -49,6 +50,7 @@ private:
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<FramebufferTarget> target_;
     int width_ = 0, height_ = 0;
+    int windowedWidth_ = 0, windowedHeight_ = 0;   // points, kept while in full screen
     bool gles_ = false;
 };
 

@@ -69,8 +69,8 @@ Color FurColor(const Skin& skin, Vec3 p, Vec3 n, const std::string& path) {
     return skin.base;
 }
 
-ModelNode Recolour(const ModelNode& node, const std::string& path, const Mat4& toRoot, const Skin& skin) {
-    const Skin& original = Table[ModelSkin];
+ModelNode Recolour(const ModelNode& node, const std::string& path, const Mat4& toRoot, const Skin& skin,
+                   const Skin& original) {
     ModelNode out;
     out.name = node.name;
     out.position = node.position;
@@ -103,7 +103,7 @@ ModelNode Recolour(const ModelNode& node, const std::string& path, const Mat4& t
     }
     for (const ModelNode& child : node.children) {
         std::string childPath = path.empty() ? child.name : path + "/" + child.name;
-        out.children.push_back(Recolour(child, childPath, toRoot * child.LocalMatrix(), skin));
+        out.children.push_back(Recolour(child, childPath, toRoot * child.LocalMatrix(), skin, original));
     }
     return out;
 }
@@ -112,6 +112,10 @@ ModelNode Recolour(const ModelNode& node, const std::string& path, const Mat4& t
 
 std::span<const Skin> PredatorSkins() { return Table; }
 
-ModelNode ApplySkin(const ModelNode& predator, const Skin& skin) { return Recolour(predator, {}, Mat4{}, skin); }
+ModelNode ApplySkin(const ModelNode& predator, const Skin& skin) { return ApplySkin(predator, skin, Table[ModelSkin]); }
+
+ModelNode ApplySkin(const ModelNode& model, const Skin& skin, const Skin& original) {
+    return Recolour(model, {}, Mat4{}, skin, original);
+}
 
 }  // namespace prowl

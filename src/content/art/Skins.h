@@ -38,5 +38,7 @@ std::span<const Skin> PredatorSkins();
 /// their colours. The pattern is laid by each face's position in the model, so it runs
 /// on across parts. Takes the model as BuildAnimal(AnimalKind::Predator) makes it.
 ModelNode ApplySkin(const ModelNode& predator, const Skin& skin);
+/// The same for any model: the faces of `original`'s base and belly colours are recoloured.
+ModelNode ApplySkin(const ModelNode& model, const Skin& skin, const Skin& original);
 
 }  // namespace prowl

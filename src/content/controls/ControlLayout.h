@@ -29,7 +29,8 @@ struct ControlRow {
     std::vector<KeyPair> axisKeys = {}; ///< key pairs that move the axis
     std::vector<PadButton> pad = {};     ///< pad buttons that hold the kit button
     std::vector<PadAxis> stick = {};     ///< pad axes that move the axis
-    std::string_view padName = {};       ///< how the help names the pad input: "A"
+    std::string_view padName = {};       ///< how the help names the pad input: "A", "肩键"
+    std::string_view padNameInEnglish = {};  ///< the same for the README where it differs
 };
 
 /// Every row, in the order the help lists them.

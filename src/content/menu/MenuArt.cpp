@@ -5,12 +5,14 @@
 #include <future>
 
 #include "content/art/Noise.h"
+#include "content/flow/LevelTargets.h"
 #include "content/art/Portrait.h"
 #include "content/art/Terrain.h"
 #include "content/player/Predator.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/SceneAssets.h"
+#include "game/modes/Menu.h"
 
 namespace prowl {
 namespace {
@@ -80,8 +82,9 @@ MenuArt Make(SceneAssets& assets) {
     std::future<std::shared_ptr<const AudioClip>> music = std::async(std::launch::async, [] { return SoundKit::Build("menu_music"); });
     for (size_t i = 0; i < art.skinPortraits.size(); ++i)
         art.skinPortraits[i] = Portrait("skin" + std::to_string(i + 1), PredatorSkinModel(static_cast<int>(i)), 25);
-    for (size_t i = 0; i < MenuLevels.size(); ++i)
-        art.levelPortraits[i] = Portrait(MenuLevels[i].value, AnimalArtFor(MenuLevels[i].kind).model, 30);
+    for (size_t i = 0; i < art.levelPortraits.size(); ++i)
+        if (auto target = LevelTargetOf(Menu::DefaultValues[i]))
+            art.levelPortraits[i] = Portrait(std::string(target->value), AnimalArtFor(target->kind).model, 30);
     art.ground = std::make_shared<const Mesh>(BuildTerrainMesh(MeadowField()));
     art.plants = Plants();
     art.music = music.get();

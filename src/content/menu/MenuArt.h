@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "content/art/Animals.h"
 #include "content/art/Props.h"
 #include "content/art/Skins.h"
 #include "engine/audio/AudioClip.h"
@@ -14,23 +13,10 @@
 
 namespace prowl {
 
-/// The six levels in button order ("lv1" .. "lv6"): what each hunts, how it is named.
-struct MenuLevel {
-    AnimalKind kind;
-    const char* value;    ///< the level value stored under "LevelName"
-    const char* animal;   ///< the target's name as the list shows it
-};
-inline constexpr std::array<MenuLevel, 6> MenuLevels{{{AnimalKind::Pig, "kpig", "野猪"},
-                                                      {AnimalKind::Bear, "kbear", "棕熊"},
-                                                      {AnimalKind::Deer, "kdear", "鹿"},
-                                                      {AnimalKind::Bull, "kbull", "野牛"},
-                                                      {AnimalKind::Goat, "kgoat", "山羊"},
-                                                      {AnimalKind::Wolf, "kwolf", "狼"}}};
-
 struct MenuArt {
     /// Skin N's portrait at index N − 1: the predator in that skin.
     std::array<SpriteHandle, SkinCount> skinPortraits;
-    /// The target of each level, in button order.
+    /// The target of each level, in button order ("lv1" .. "lv6", Menu::DefaultValues).
     std::array<SpriteHandle, 6> levelPortraits;
     /// The title set: a small rolling meadow with its plants.
     std::shared_ptr<const Mesh> ground;

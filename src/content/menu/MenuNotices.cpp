@@ -60,7 +60,6 @@ void BuildMenuNotices(GameObject& canvas) {
     GameObject& tip = Pill(canvas, "lowCashTip", {0.5f, 0}, {0, 60}, 560, "打猎、完成任务和通关都能赚取金币", Color{0, 0, 0, 0.7f});
     tip.Add<LowCashHandler>();
     tip.SetActive(false);
-    Pill(canvas, "comingSoon", {0.5f, 0.5f}, {0, -40}, 520, "狂暴模式即将开放，敬请期待！", Color{0, 0, 0, 0.75f}).SetActive(false);
 }
 
 }  // namespace prowl

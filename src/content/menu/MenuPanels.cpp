@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "content/flow/LevelTargets.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuWidgets.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/modes/GoldCounter.h"
+#include "game/modes/Menu.h"
 #include "game/modes/MissionModeEntry.h"
 
 namespace prowl {
@@ -32,7 +34,7 @@ GameObject& ModeButton(GameObject& card, const char* name, Vec2 position, const 
 
 void LevelButtons(GameObject& card) {
     const MenuArt& art = GetMenuArt();
-    for (size_t i = 0; i < MenuLevels.size(); ++i) {
+    for (size_t i = 0; i < Menu::DefaultValues.size(); ++i) {
         const std::string name = "lv" + std::to_string(i + 1);
         const Vec2 at{(static_cast<float>(i % 3) - 1) * 320, 60 - static_cast<float>(i / 3) * 220};
         GameObject& o = UiElement(card, name, {0.5f, 0.5f}, at, {300, 200});
@@ -45,7 +47,8 @@ void LevelButtons(GameObject& card) {
             im.raycastTarget = false;
         });
         MenuText(o, name + "Number", "第" + std::to_string(i + 1) + "关", {-100, 75}, {80, 36}, 24, Accent);
-        MenuText(o, name + "Caption", std::string("猎杀") + MenuLevels[i].animal, {0, -72}, {280, 40}, 28);
+        const auto target = LevelTargetOf(Menu::DefaultValues[i]);
+        MenuText(o, name + "Caption", std::string("猎杀") + (target ? target->name : ""), {0, -72}, {280, 40}, 28);
     }
 }
 
@@ -88,10 +91,10 @@ void BuildTitleScreen(GameObject& canvas) {
         const char* icon;
     };
     MenuButton(canvas, "StartGame", {0, 0.5f}, {210, 70}, {340, 96}, "开始游戏", "icon.play", Accent, 40);
-    const std::array<Entry, 4> entries{{{"PropertyRise", "属性升级", "icon.plus"},
+    const std::array<Entry, 4> entries{{{"PropertyRise", "属性升级", "icon.upgrade"},
                                         {"OnShop", "皮肤商店", "icon.skin"},
                                         {"MissionMode", "狂暴模式", "icon.target"},
-                                        {"ExitGame", "退出游戏", "icon.back"}}};
+                                        {"ExitGame", "退出游戏", "icon.exit"}}};
     for (size_t i = 0; i < entries.size(); ++i)
         MenuButton(canvas, entries[i].name, {0, 0.5f}, {210, -40 - static_cast<float>(i) * 84.0f}, {300, 70},
                    entries[i].caption, entries[i].icon, Inset, 30);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/flow/DisclaimerPanels.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuParts.h"
 #include "content/player/Predator.h"
@@ -35,12 +36,6 @@ void PrepareMenu(LoadProgress& p) {
     p.Set(0.5f);
     GetMenuArt();
     p.Set(1);
-}
-
-// A loading screen yet to come: the scene only asks for the next one.
-void HandOver(const char* name, const char* next) {
-    if (SceneManager::IsRegistered(name)) return;
-    SceneManager::Register({name, [next](Scene& s) { s.GetWorld().Scenes().LoadScene(next); }, {}});
 }
 
 /// The built panels, searched by name (active or not: nothing is admitted yet).
@@ -114,10 +109,7 @@ void BuildMenuScene(Scene& s) {
 
     GameObject* preview = nullptr;
     if (RawImage* screen = panels.Get<RawImage>("SkinPreview")) preview = &BuildSkinPreview(s, *screen);
-    if (MissionModeEntry* missions = panels.Get<MissionModeEntry>("MissionMode")) {
-        missions->comingSoon = panels.Object("comingSoon");
-        panels.BindButtons(*missions, {"MissionMode"});
-    }
+    if (MissionModeEntry* missions = panels.Get<MissionModeEntry>("MissionMode")) panels.BindButtons(*missions, {"MissionMode"});
     // While the shop covers the screen the set and the title behind it are not drawn, and
     // the shop's preview is filmed only then.
     if (GameObject* shop = panels.Object("shop"))
@@ -129,13 +121,13 @@ void BuildMenuScene(Scene& s) {
     // The menu looks its panels up by name when it is created, so it comes after them.
     JoinSkinShop(s.Spawn("SkinsManager").Add<SkinsManager>(), panels);
     JoinMenu(s.Spawn("Menu").Add<Menu>(), panels);
+    // A first launch's disclaimer sits over everything of the menu until it is answered.
+    BuildDisclaimer(s);
 }
 
 void RegisterMenuContent() {
     RegisterMenuTemplates();
     SceneManager::Register({"Menu", BuildMenuScene, PrepareMenu});
-    HandOver("Loading", "GameScene");
-    HandOver("LoadLvMode", "LevelMode");
 }
 
 }  // namespace prowl

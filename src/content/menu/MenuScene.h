@@ -5,8 +5,7 @@ namespace prowl {
 
 class Scene;
 
-/// Registers "Menu" and the templates it makes, and, while the game has no loading screens
-/// of its own, "Loading" and "LoadLvMode" as plain hand-overs to "GameScene" and "LevelMode".
+/// Registers "Menu" and the templates it makes.
 void RegisterMenuContent();
 
 /// Builds the menu into `scene`; its art is made on first use (see PrepareMenu).

@@ -4,6 +4,7 @@
 #include "content/player/Predator.h"
 #include "content/player/PlayerHud.h"
 #include "content/player/PlayerTestScene.h"
+#include "content/world/Landscape.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -11,6 +12,7 @@
 #include "game/player/FollowCamera.h"
 #include "game/player/PauseKey.h"
 #include "game/player/Items.h"
+#include "game/player/Minimap.h"
 #include "game/player/Move.h"
 
 namespace prowl {
@@ -19,6 +21,15 @@ void RegisterPlayerContent() {
     Templates::Register({PredatorTemplate, BuildPredator});
     Templates::Register({PlayerHudTemplate, BuildPlayerHud});
     RegisterPlayerTestScene();
+}
+
+void MapWaters(GameObject& hud, const LandscapeArt& land) {
+    GameObject* map = hud.FindInDescendants("Minimap");
+    Minimap* minimap = map ? map->Get<Minimap>() : nullptr;
+    if (!minimap) return;
+    // The lake is the disc the valley holds; the pond a square sheet, shown as the disc inside it.
+    minimap->waters = {{land.waters[0].centre, land.field.GetLake().radius},
+                       {land.waters[1].centre, 0.5f * land.waters[1].size.x}};
 }
 
 void PreparePlayerContent() {

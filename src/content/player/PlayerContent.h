@@ -7,6 +7,7 @@ namespace prowl {
 
 class GameObject;
 class Scene;
+struct LandscapeArt;
 
 /// Registers the templates "Predator" and "PlayerHud" and the scene "PlayerTest".
 void RegisterPlayerContent();
@@ -22,6 +23,9 @@ struct PlayerRig {
 /// Places the predator with `startPoints` (three) as its spawn points, the HUD connected to
 /// its controller and to the experience keeper on "GameManager", and the follow camera.
 PlayerRig PlacePlayer(Scene& scene, std::span<GameObject* const> startPoints);
+
+/// Puts the landscape's lake and pond on the HUD's map.
+void MapWaters(GameObject& hud, const LandscapeArt& land);
 
 /// Heavy art of the player's content, made into the assets of the scene being prepared.
 void PreparePlayerContent();

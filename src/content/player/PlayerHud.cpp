@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,8 @@
 #include "game/player/FollowCamera.h"
 #include "game/player/HugThirsNotice.h"
 #include "game/player/Items.h"
+#include "game/player/KitClick.h"
+#include "game/player/Minimap.h"
 #include "game/player/Move.h"
 #include "game/player/NeedAlarm.h"
 
@@ -96,7 +99,7 @@ void Level(GameObject& hud) {
 void Warnings(GameObject& hud) {
     GameObject& warnings = UiStretched(hud, "NeedWarnings");
     auto warning = [&](const char* name, float y, const char* text, Color color) -> GameObject& {
-        GameObject& o = UiElement(warnings, name, {0, 1}, {382, y}, {104, 28});
+        GameObject& o = UiElement(warnings, name, {0, 1}, {372, y}, {96, 28});
         UiPicture(o, "rounded", color).raycastTarget = false;
         UiLabel(UiStretched(o, "Text"), text, 20).raycastTarget = false;
         return o;
@@ -110,10 +113,10 @@ void Warnings(GameObject& hud) {
         n.thrstyNotice = thirsty;
     });
     // The needs that kill pulse as they run low, with a warning as they cross the marks.
-    warnings.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
+    AudioSource& alarmSound = warnings.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
     warnings.Add<NeedAlarm>([&](NeedAlarm& alarm) {
         for (const char* tag : {"hp", "hug", "thr"}) alarm.bars.push_back(hud.FindInDescendants(tag)->Get<Image>());
-        alarm.source = warnings.Get<AudioSource>();
+        alarm.source = alarmSound;
         alarm.warning = HudSoundClips().warning;
     });
 }
@@ -129,7 +132,7 @@ void Controls(GameObject& hud) {
     ControlCircle(hud, "runButton", {-260, 80}, 100, "icon.run");
     ControlCircle(hud, "jumpButton", {-110, 260}, 100, "icon.jump");
     ControlCircle(hud, "creepButton", {-250, 215}, 90, "icon.creep");
-    IconButton(hud, "HowlBt", {1, 0}, {-380, 75}, 80, "icon.howl");
+    IconButton(hud, "HowlBt", {1, 0}, {-380, 75}, 80, "icon.howl").Add<KitClick>([](KitClick& k) { k.kitButton = "howlButton"; });
 
     GameObject& eat = UiElement(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
     UiPicture(eat, "circle", Accent);
@@ -155,6 +158,28 @@ void Controls(GameObject& hud) {
 
     IconButton(hud, "SoundBt", {1, 1}, {-130, -50}, 64, "icon.sound");
     IconButton(hud, "PauseBt", {1, 1}, {-50, -50}, 64, "icon.pause");
+}
+
+// Below the pause and sound buttons: the map, and a legend of the kinds' colours under it.
+void Map(GameObject& hud) {
+    const Color back{0.04f, 0.08f, 0.05f, 0.6f};
+    GameObject& map = UiElement(hud, "Minimap", {1, 1}, {-105, -185}, {170, 170});
+    UiPicture(map, "rounded", back).raycastTarget = false;
+    map.Add<RectMask>();
+    map.Add<Minimap>();
+    UiPicture(UiStretched(map, "MapFrame"), "frame", Color{1, 1, 1, 0.35f}).raycastTarget = false;
+
+    GameObject& legend = UiElement(hud, "MapLegend", {1, 1}, {-105, -296}, {170, 46});
+    UiPicture(legend, "rounded", back).raycastTarget = false;
+    for (size_t i = 0; i < Minimap::KindMarks.size(); ++i) {
+        const Minimap::KindMark& kind = Minimap::KindMarks[i];
+        const Vec2 at{-57.0f + 57.0f * static_cast<float>(i % 3), i < 3 ? 10.0f : -10.0f};
+        UiPicture(UiElement(legend, std::string("LegendDot.") + kind.tag, {0.5f, 0.5f}, at - Vec2{16, 0}, {10, 10}), "circle",
+                  kind.colour)
+            .raycastTarget = false;
+        UiLabel(UiElement(legend, std::string("LegendName.") + kind.tag, {0.5f, 0.5f}, at + Vec2{10, 0}, {40, 20}), kind.name,
+                15, TextAlign::MiddleLeft);
+    }
 }
 
 void PausePanel(GameObject& hud) {
@@ -220,6 +245,7 @@ void BuildPlayerHud(GameObject& root) {
     Level(root);
     Warnings(root);
     Controls(root);
+    Map(root);
     PausePanel(root);
     DeathPanel(root);
 }

@@ -18,8 +18,11 @@ inline constexpr const char* PlayerHudTemplate = "PlayerHud";
 ///    with an icon; the level label "lvtext" and the experience slider "exp";
 ///  - "Joystick", and the control buttons "runButton", "jumpButton", "creepButton",
 ///    "atkButton" and "eatButton" (hidden by its size, 0 × 0; shown at 80 × 80), the eat bar
-///    "eatprogress" (tag "eatprogress", scale 0 until shown), "HowlBt", "SoundBt", "PauseBt";
-///  - the drink button "drinkPic" (tag "drinkbar") with its bar "drinkBar";
+///    "eatprogress" (tag "eatprogress", scale 0 until shown), "HowlBt" (also clicked by
+///    the kit button "howlButton"), "SoundBt", "PauseBt";
+///  - the drink button "drinkPic" (tag "drinkbar"; also held by the kit button
+///    "drinkButton") with its bar "drinkBar";
+///  - "Minimap" below the pause and sound buttons, with its legend "MapLegend";
 ///  - "NeedWarnings" with the warnings "hugNotice" and "thrstyNotice" beside their bars, and
 ///    the alarm that pulses the low health, hunger and thirst bars with a warning sound;
 ///  - the pause panel "PauseBG" with "ResumeBt" and "PauseBackBt";

@@ -21,6 +21,7 @@ void BuildPlayerTest(Scene& s) {
     SpawnLandscape(s, land);
     std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig rig = PlacePlayer(s, starts);
+    MapWaters(*rig.hud, land);
     ShowEatPrompt(*rig.hud);
     // The coins are a test gift: never into the player's own save.
     if (!Prefs::HasKey("FuHuoBi") && !Prefs::Store().Persistent()) {

@@ -60,11 +60,11 @@ void ArmTheBite(GameObject& predator) {
 // Outdoors: the tune and the wind with its birds, both under the effects.
 void Ambience(Scene& s) {
     GameObject& ambience = s.Spawn("Ambience");
-    for (auto [clip, volume] : {std::pair{"music", 0.35f}, std::pair{"ambient", 0.5f}})
+    for (const auto& track : {std::pair{"music", 0.35f}, std::pair{"ambient", 0.5f}})
         ambience.Add<AudioSource>([&](AudioSource& a) {
-            a.SetClip(WildSounds().Get(clip));
+            a.SetClip(WildSounds().Get(track.first));
             a.SetLoop(true);
-            a.SetVolume(volume);
+            a.SetVolume(track.second);
         });
 }
 
@@ -84,7 +84,7 @@ void BuildLevelMode(Scene& s) {
 
     // The goal under the level bar, narrow enough to leave the need tags beside their bars.
     GameObject& line = UiCanvas(s.GetWorld(), "ObjectiveCanvas", 9);
-    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -88}, {520, 40});
+    GameObject& notice = UiElement(line, "taskNotice", {0.5f, 1}, {0, -88}, {440, 40});
     UiLabel(notice, "", 30, TextAlign::MiddleCenter, Accent);
 
     // The result panel sits over everything, the HUD's own panels included.
@@ -123,6 +123,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     SpawnLandscape(s, land);
     std::array<GameObject*, 3> starts = SpawnStartPoints(s, land);
     PlayerRig player = PlacePlayer(s, starts);
+    MapWaters(*player.hud, land);
     ArmTheBite(*player.predator);
     Ambience(s);
 

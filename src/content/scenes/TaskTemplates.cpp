@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "content/ui/SpriteArt.h"
 #include "content/ui/UiKit.h"
 #include "game/modes/TaskPanel.h"
 
@@ -20,7 +21,7 @@ void BuildPanel(GameObject& root, const char* goal) {
     root.SetTag(TaskPanelTag);
     root.Add<RectTransform>([](RectTransform& r) { r.sizeDelta = {280, 92}; });
     root.Add<Image>([](Image& i) {
-        i.sprite = Sprite::Generated("rounded", "rounded", 64, 64);
+        i.sprite = PaintedSprite("rounded");
         i.color = Color{0.05f, 0.07f, 0.06f, 0.62f};
         i.raycastTarget = false;
     });
@@ -32,7 +33,7 @@ void BuildPanel(GameObject& root, const char* goal) {
     GameObject& timer = UiElement(progress, "Timer", {0.5f, 0.5f}, {118, 0}, {90, 26});
     UiLabel(timer, TaskPanel::TimerText(Task::Defaults.taskTime), 20, TextAlign::MiddleRight, Color::Rgb(200, 220, 255));
     UiElement(root, "TaskFinished", {0.5f, 0.5f}, {112, 22}, {36, 36}).Add<Image>([](Image& i) {
-        i.sprite = Sprite::Generated("icon.check", "icon.check", 64, 64);
+        i.sprite = PaintedSprite("icon.check");
         i.color = Color::Rgb(110, 220, 110);
         i.raycastTarget = false;
     });

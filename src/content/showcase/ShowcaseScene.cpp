@@ -3,6 +3,7 @@
 
 #include "content/ModelObjects.h"
 #include "content/showcase/ShowcaseBehaviours.h"
+#include "content/ui/SpriteArt.h"
 #include "content/ui/UiKit.h"
 #include "content/world/AnimalArt.h"
 #include "content/world/Landscape.h"
@@ -54,19 +55,19 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
         float y = -40.0f - i * 36.0f;
         GameObject& back = UiElement(canvas, std::string(bars[i].name) + "Back", {0, 1}, {190, y}, {240, 24});
         back.Add<Image>([](Image& im) {
-            im.sprite = Sprite::Generated("bar", "rounded", 64, 16);
+            im.sprite = PaintedSprite("rounded", 64, 16);
             im.color = Color{0, 0, 0, 0.45f};
         });
         GameObject& bar = UiElement(back, bars[i].name, {0.5f, 0.5f}, {0, 0}, {236, 20});
         bar.SetTag(bars[i].name);
         bar.Add<Image>([&](Image& im) {
-            im.sprite = Sprite::Generated("bar", "rounded", 64, 16);
+            im.sprite = PaintedSprite("rounded", 64, 16);
             im.color = bars[i].color;
             im.type = ImageType::Filled;
             im.fillMethod = FillMethod::Horizontal;
         }).SetFillAmount(bars[i].fill);
         UiElement(canvas, std::string(bars[i].name) + "Icon", {0, 1}, {44, y}, {28, 28})
-            .Add<Image>([&](Image& im) { im.sprite = Sprite::Generated(bars[i].icon, bars[i].icon, 64, 64); });
+            .Add<Image>([&](Image& im) { im.sprite = PaintedSprite(bars[i].icon); });
     }
     UiElement(canvas, "lvtext", {1, 1}, {-110, -36}, {180, 40}).Add<Text>([](Text& t) {
         t.text = "LV.3  猎豹";
@@ -75,26 +76,26 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
     });
     GameObject& exp = UiElement(canvas, "exp", {1, 1}, {-130, -72}, {220, 14});
     exp.Add<Image>([](Image& im) {
-        im.sprite = Sprite::Generated("bar", "rounded", 64, 16);
+        im.sprite = PaintedSprite("rounded", 64, 16);
         im.color = Color{0.1f, 0.1f, 0.1f, 0.6f};
     });
     exp.Add<Slider>().SetValue(0.6f);
 
     GameObject& sky = UiElement(canvas, "SkyBt", {1, 0}, {-90, 70}, {120, 120});
     sky.Add<Image>([](Image& im) {
-        im.sprite = Sprite::Generated("circle", "circle", 64, 64);
+        im.sprite = PaintedSprite("circle");
         im.color = Color{0.12f, 0.16f, 0.26f, 0.75f};
     });
     Button& skyButton = sky.Add<Button>([](Button& b) {
-        b.spriteState.pressedSprite = Sprite::Generated("ring", "ring", 64, 64);
+        b.spriteState.pressedSprite = PaintedSprite("ring");
     });
     UiElement(sky, "SkyIcon", {0.5f, 0.5f}, {0, 0}, {64, 64})
-        .Add<Image>([](Image& im) { im.sprite = Sprite::Generated("icon.moon", "icon.moon", 64, 64); });
+        .Add<Image>([](Image& im) { im.sprite = PaintedSprite("icon.moon"); });
     skyButton.BindOperation(cycler, "Toggle");
 
     GameObject& radial = UiElement(canvas, "Cooldown", {1, 0}, {-230, 60}, {90, 90});
     radial.Add<Image>([](Image& im) {
-        im.sprite = Sprite::Generated("circle", "circle", 64, 64);
+        im.sprite = PaintedSprite("circle");
         im.color = Color::Rgb(250, 250, 250, 0.8f);
         im.type = ImageType::Filled;
         im.fillMethod = FillMethod::Radial;

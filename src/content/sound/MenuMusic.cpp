@@ -26,7 +26,7 @@ void MenuMusic(Signal& out) {
     Signal s(out.SampleRate(), out.Size() + static_cast<std::size_t>(Tail * static_cast<float>(out.SampleRate())));
     for (std::size_t c = 0; c < Chords.size(); ++c) {
         const float at = static_cast<float>(c) * Bar;
-        for (int midi : Chords[c]) Pad(s, at, Bar - 0.5f, midi);
+        Pad(s, at, Bar - 0.5f, Chords[c]);
         Pluck(s, at, 3 * Beat, Roots[c], 0.4f, 0.9f);
     }
     for (std::size_t beat = 0; beat < Melody.size(); ++beat)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <vector>
 #include <cstddef>
 
 #include "content/sound/Envelope.h"
@@ -15,15 +16,19 @@ namespace prowl::sound {
 
 float Hz(int midi) { return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f); }
 
-void Pad(Signal& s, float at, float seconds, int midi) {
-    Oscillator low(Wave::Saw, s.SampleRate()), high(Wave::Saw, s.SampleRate(), 0.37f);
+void Pad(Signal& s, float at, float seconds, std::span<const int> notes) {
+    struct Tone {
+        Oscillator low, high;
+        float hz;
+    };
+    std::vector<Tone> tones;
+    for (int midi : notes) tones.push_back({Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(midi)});
     Biquad dark(Pass::Low, 1100, 0.7f, s.SampleRate());
     const Adsr envelope{0.6f, 0.6f, 0.75f, 0.9f};
-    const float hz = Hz(midi);
     for (std::size_t i = s.IndexAt(at), end = s.IndexAt(at + envelope.End(seconds)); i < end; ++i) {
-        const float t = s.TimeAt(i) - at;
-        const float tone = low.Next(hz * 0.9977f) + high.Next(hz * 1.0023f);
-        s[i] += 0.08f * envelope.At(t, seconds) * dark.Process(tone);
+        float chord = 0;
+        for (Tone& tone : tones) chord += tone.low.Next(tone.hz * 0.9977f) + tone.high.Next(tone.hz * 1.0023f);
+        s[i] += 0.08f * envelope.At(s.TimeAt(i) - at, seconds) * dark.Process(chord);
     }
 }
 

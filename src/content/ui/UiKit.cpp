@@ -1,6 +1,7 @@
 // Small builders for screen-space UI.
 #include "content/ui/UiKit.h"
 
+#include "content/ui/SpriteArt.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +31,7 @@ GameObject& UiStretched(GameObject& parent, std::string name) {
     return o;
 }
 
-SpriteHandle GeneratedSprite(const char* kind) { return Sprite::Generated(kind, kind, 64, 64); }
+SpriteHandle GeneratedSprite(const char* kind) { return PaintedSprite(kind); }
 
 Image& UiPicture(GameObject& o, const char* kind, Color color) {
     return o.Add<Image>([&](Image& im) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
 
 namespace prowl {
@@ -19,6 +20,17 @@ struct VoiceStart {
     float volume = 1;  ///< gain, 0 to 1
     float pitch = 1;   ///< playback speed, above 0; 2 plays an octave higher in half the time
     bool loop = false;
+    /// Heard from `position` in the world (panned by direction, fainter with distance)
+    /// rather than straight in both ears.
+    bool spatial = false;
+    Vec3 position{};
+};
+
+/// The ears, in world space (x right, y up, z forward): where they are and which way they face.
+struct ListenerPose {
+    Vec3 position{};
+    Vec3 forward = Vec3::Forward();
+    Vec3 up = Vec3::Up();
 };
 
 /// An audio output: the silent device (tests, servers) or a real one (OpenAL on desktops).
@@ -28,6 +40,11 @@ class AudioDevice {
 public:
     /// Voices sounding at once; a start beyond that is dropped.
     static constexpr int MaxVoices = 64;
+    /// A spatial voice is at full volume up to this many metres from the listener, then
+    /// falls off with the inverse of the distance (half at twice as far) until `SpatialFar`,
+    /// beyond which it stays at that level.
+    static constexpr float SpatialNear = 5;
+    static constexpr float SpatialFar = 80;
 
     virtual ~AudioDevice() = default;
 
@@ -45,6 +62,10 @@ public:
     virtual void SetPitch(VoiceId voice, float pitch) = 0;
     virtual void SetLoop(VoiceId voice, bool loop) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
+    /// Moves a spatial voice; a voice started without `spatial` ignores it.
+    virtual void SetPosition(VoiceId voice, Vec3 position) = 0;
+    /// Where spatial voices are heard from.
+    virtual void SetListener(const ListenerPose& pose) = 0;
 
     /// The global volume, 0 to 1, applied on top of every voice's own.
     virtual void SetMasterGain(float gain) = 0;

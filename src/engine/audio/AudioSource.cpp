@@ -77,7 +77,7 @@ void AudioSource::Play() {
     AudioDevice& d = system_->Device();
     d.Stop(voice_);
     SetPausedVoices(false);
-    voice_ = d.Start({clip_, volume_, pitch_, loop_});
+    voice_ = d.Start(StartOf(clip_, volume_, loop_));
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -88,7 +88,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     }
     float scale = std::isfinite(volumeScale) ? Clamp01(volumeScale) : 1.0f;
     SetPausedVoices(false);
-    VoiceId v = system_->Device().Start({std::move(clip), volume_ * scale, pitch_, false});
+    VoiceId v = system_->Device().Start(StartOf(std::move(clip), volume_ * scale, false));
     if (v != NoVoice) oneShots_.push_back({v, scale});
 }
 
@@ -154,8 +154,22 @@ void AudioSource::MoveVoices(AudioDevice& from, AudioDevice& to) {
     bool carryLoop = loop_ && from.IsPlaying(voice_);
     StopVoices(from);
     if (!carryLoop) return;
-    voice_ = to.Start({clip_, volume_, pitch_, true});
+    voice_ = to.Start(StartOf(clip_, volume_, true));
     to.SetPaused(voice_, paused_);
+}
+
+VoiceStart AudioSource::StartOf(std::shared_ptr<const AudioClip> clip, float volume, bool loop) const {
+    VoiceStart start{std::move(clip), volume, pitch_, loop};
+    start.spatial = spatial_;
+    if (spatial_) start.position = Object().Position();
+    return start;
+}
+
+void AudioSource::Place(AudioDevice& device) const {
+    if (!spatial_ || (voice_ == NoVoice && oneShots_.empty())) return;
+    const Vec3 at = Object().Position();
+    device.SetPosition(voice_, at);
+    for (const OneShot& o : oneShots_) device.SetPosition(o.voice, at);
 }
 
 void AudioSource::Bind(Binder& b) {
@@ -163,6 +177,7 @@ void AudioSource::Bind(Binder& b) {
     b.Property("pitch", &AudioSource::Pitch, &AudioSource::SetPitch);
     b.Property("loop", &AudioSource::Loop, &AudioSource::SetLoop);
     b.Property("playOnAwake", &AudioSource::PlayOnAwake, &AudioSource::SetPlayOnAwake);
+    b.Property("spatial", &AudioSource::Spatial, &AudioSource::SetSpatial);
     b.ReadOnly("isPlaying", &AudioSource::IsPlaying);
     b.ReadOnly("clip", &AudioSource::ClipName);
     b.Operation("Play", &AudioSource::Play);

@@ -17,8 +17,11 @@ class AudioSystem;
 /// Plays sound while enabled on an active object. It has one clip of its own (Play, Stop,
 /// looping) and any number of one-shots (PlayOneShot) that share its volume and pitch.
 /// Disabling, deactivating or destroying it silences it. Sounds run in real time: pausing
-/// game time (time scale 0) does not hold them. Inspectable as AudioSource.volume, .pitch,
-/// .loop, .playOnAwake, .isPlaying and .clip (the clip's name); the last two read-only.
+/// game time (time scale 0) does not hold them. A spatial source is heard from its object's
+/// place, panned and fainter with distance from the listener (the main camera), and follows
+/// the object as it moves; others are heard straight (music, the HUD, the player's own
+/// voice). Inspectable as AudioSource.volume, .pitch, .loop, .playOnAwake, .spatial,
+/// .isPlaying and .clip (the clip's name); the last two read-only.
 class AudioSource : public Behaviour {
     PROWL_COMPONENT(AudioSource, Behaviour)
 public:
@@ -46,6 +49,9 @@ public:
     /// Plays the clip each time the source becomes enabled on an active object. Default on.
     bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
+    /// Heard from the object's place in the world. Default off; applies to what starts next.
+    bool Spatial() const { return spatial_; }
+    void SetSpatial(bool on) { spatial_ = on; }
 
     /// The clip or a one-shot is sounding (false while paused).
     bool IsPlaying() const;
@@ -82,12 +88,16 @@ private:
     void ForgetEnded(const AudioDevice& device);
     /// Called by the service when the device is replaced.
     void MoveVoices(AudioDevice& from, AudioDevice& to);
+    /// Called by the service at the end of each frame: spatial voices to the object's place.
+    void Place(AudioDevice& device) const;
+    VoiceStart StartOf(std::shared_ptr<const AudioClip> clip, float volume, bool loop) const;
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1;
     float pitch_ = 1;
     bool loop_ = false;
     bool playOnAwake_ = true;
+    bool spatial_ = false;
     bool paused_ = false;
     std::uint8_t warned_ = 0;
     VoiceId voice_ = NoVoice;

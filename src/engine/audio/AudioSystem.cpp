@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/render/Camera.h"
 
 namespace prowl {
 
@@ -24,6 +25,7 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
     if (!device) device = std::make_unique<SilentAudioDevice>();
     device->SetMasterGain(volume_);
     device->SetAllPaused(paused_);
+    device->SetListener(listener_);
     for (AudioSource* s : sources_) s->MoveVoices(*device_, *device);
     device_ = std::move(device);
 }
@@ -45,6 +47,14 @@ void AudioSystem::SetPaused(bool paused) {
 void AudioSystem::BeginFrame(World& world) {
     device_->Advance(world.Time().unscaledDeltaTime);
     for (AudioSource* s : sources_) s->ForgetEnded(*device_);
+}
+
+void AudioSystem::EndFrame(World& world) {
+    if (const GameObject* ears = world.FindWithTag(Camera::MainTag)) {
+        listener_ = {ears->Position(), ears->Forward(), ears->Up()};
+        device_->SetListener(listener_);
+    }
+    for (const AudioSource* s : sources_) s->Place(*device_);
 }
 
 void AudioSystem::Register(AudioSource& source) {

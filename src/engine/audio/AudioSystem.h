@@ -16,7 +16,9 @@ class AudioSource;
 /// In BeginFrame it advances the device by the real frame time (audio ignores the time
 /// scale) and forgets the sources' voices that have ended. Advancing at the start of the
 /// frame means a clip started in one frame has played exactly the real time elapsed when
-/// a later frame's behaviours ask.
+/// a later frame's behaviours ask. In EndFrame, once everything has moved, it places the
+/// listener at the main camera (the object tagged "MainCamera"; where it was when there is
+/// none) and the voices of spatial sources at their objects.
 class AudioSystem : public WorldService {
 public:
     ServiceRank Rank() const override { return ServiceRank::Audio; }
@@ -40,6 +42,9 @@ public:
     size_t SourceCount() const { return sources_.size(); }
 
     void BeginFrame(World& world) override;
+    void EndFrame(World& world) override;
+    /// Where the listener was placed last.
+    const ListenerPose& Listener() const { return listener_; }
 
 private:
     friend class AudioSource;
@@ -48,6 +53,7 @@ private:
 
     std::unique_ptr<AudioDevice> device_;
     std::vector<AudioSource*> sources_;
+    ListenerPose listener_;
     float volume_ = 1;
     bool paused_ = false;
 };

@@ -31,6 +31,8 @@ VoiceId SilentAudioDevice::Start(const VoiceStart& start) {
     v.volume = start.volume;
     v.pitch = start.pitch;
     v.loop = start.loop;
+    v.spatial = start.spatial;
+    v.place = start.position;
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }
@@ -64,6 +66,10 @@ void SilentAudioDevice::SetLoop(VoiceId voice, bool loop) {
 
 void SilentAudioDevice::SetPaused(VoiceId voice, bool paused) {
     if (Voice* v = FindMutable(voice)) v->paused = paused;
+}
+
+void SilentAudioDevice::SetPosition(VoiceId voice, Vec3 position) {
+    if (Voice* v = FindMutable(voice); v && v->spatial) v->place = position;
 }
 
 void SilentAudioDevice::Advance(float unscaledSeconds) {

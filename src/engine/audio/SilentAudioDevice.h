@@ -21,6 +21,8 @@ public:
         float pitch = 1;
         bool loop = false;
         bool paused = false;
+        bool spatial = false;
+        Vec3 place{};   ///< where a spatial voice sounds from
     };
 
     std::string_view Name() const override { return "silent"; }
@@ -31,6 +33,8 @@ public:
     void SetPitch(VoiceId voice, float pitch) override;
     void SetLoop(VoiceId voice, bool loop) override;
     void SetPaused(VoiceId voice, bool paused) override;
+    void SetPosition(VoiceId voice, Vec3 position) override;
+    void SetListener(const ListenerPose& pose) override { listener_ = pose; }
     void SetMasterGain(float gain) override { masterGain_ = gain; }
     void SetAllPaused(bool paused) override { allPaused_ = paused; }
     void Advance(float unscaledSeconds) override;
@@ -41,6 +45,7 @@ public:
     /// Voices in progress, oldest first.
     const std::vector<Voice>& Voices() const { return voices_; }
     float MasterGain() const { return masterGain_; }
+    const ListenerPose& Listener() const { return listener_; }
     bool AllPaused() const { return allPaused_; }
 
 private:
@@ -48,6 +53,7 @@ private:
 
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
+    ListenerPose listener_;
     float masterGain_ = 1;
     bool allPaused_ = false;
     bool warnedFull_ = false;

@@ -10,7 +10,10 @@ namespace prowl {
 
 class PhysicsWorld;
 class Rigidbody;
+namespace bullet {
+class Bodies;
 struct ColliderSlot;
+}  // namespace bullet
 
 /// What a collider's volume is built from. The physics world compares it every step and
 /// rebuilds the volume when it changes, so plain field writes (`box.size = ...`) take effect.
@@ -50,7 +53,8 @@ public:
 
 private:
     friend class PhysicsWorld;
-    ColliderSlot* slot_ = nullptr;  // the physics world's record while enabled
+    friend class bullet::Bodies;
+    bullet::ColliderSlot* slot_ = nullptr;  // the physics world's record while enabled
 };
 
 }  // namespace prowl

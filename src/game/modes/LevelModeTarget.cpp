@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/host/ADManager.h"
+#include "game/player/Minimap.h"
 #include "game/player/Move.h"
 #include "platform/Preferences.h"
 
@@ -35,12 +36,12 @@ void Show(Component* c, bool shown) {
 
 const LevelModeTarget::Level* LevelModeTarget::LevelFor(const std::string& value) {
     static const std::array<Level, 6> table{{
-        {"kpig", "目标：找到并击杀一只猪！", &LevelModeTarget::killPigAmount},
-        {"kbear", "目标：找到并击杀一只熊！", &LevelModeTarget::killBearAmount},
-        {"kdear", "目标：找到并击杀一只鹿！", &LevelModeTarget::killDearAmount},
-        {"kbull", "目标：找到并击杀一头牛！", &LevelModeTarget::killBullAmount},
-        {"kgoat", "目标：找到并击杀一头山羊！", &LevelModeTarget::killGoatAmount},
-        {"kwolf", "目标：找到并击杀一只狼！", &LevelModeTarget::killWolfAmount},
+        {"kpig", "pig", "目标：找到并击杀一只猪！", &LevelModeTarget::killPigAmount},
+        {"kbear", "bear", "目标：找到并击杀一只熊！", &LevelModeTarget::killBearAmount},
+        {"kdear", "dear", "目标：找到并击杀一只鹿！", &LevelModeTarget::killDearAmount},
+        {"kbull", "bull", "目标：找到并击杀一头牛！", &LevelModeTarget::killBullAmount},
+        {"kgoat", "goat", "目标：找到并击杀一头山羊！", &LevelModeTarget::killGoatAmount},
+        {"kwolf", "wolf", "目标：找到并击杀一只狼！", &LevelModeTarget::killWolfAmount},
     }};
     for (const Level& l : table)
         if (value == l.value) return &l;
@@ -57,6 +58,9 @@ void LevelModeTarget::Start() {
     backLvModeMenu = Named<Button>("backLvModeMenu");
     nowLevelName = Prefs::GetString("LevelName");
     if (GameObject* p = FindWithTag("Player")) player = p->Get<Move>();
+    // The hunted kind stands out on the map, so "find and kill" can be done.
+    if (const Level* level = LevelFor(nowLevelName))
+        if (Minimap* map = FindOfType<Minimap>()) map->highlight = level->tag;
 }
 
 void LevelModeTarget::Update() {
@@ -73,7 +77,7 @@ void LevelModeTarget::Update() {
 }
 
 void LevelModeTarget::AddGold(int var) {
-    Prefs::SetInt("GameCredits", Prefs::GetInt("GameCredits") + var);
+    Prefs::SetInt("GameCredits", SaturatedSum(Prefs::GetInt("GameCredits"), var));
     RequestVideo();
 }
 

@@ -16,7 +16,8 @@ class Text;
 /// Reads the level value ("kpig", "kbear", "kdear", "kbull", "kgoat", "kwolf") from the
 /// preferences key "LevelName" on its first frame. Every frame, for that level's row: writes
 /// the objective line; pays 20 gold once the row's counter reaches 1 (once per run) and shows
-/// the success; then Fail. A level value outside the table does nothing at all.
+/// the success; then Fail. A level value outside the table does nothing at all. On its
+/// first frame it rings the target kind on the HUD's map.
 class LevelModeTarget : public Behaviour {
     PROWL_COMPONENT(LevelModeTarget, Behaviour)
 public:
@@ -54,6 +55,7 @@ public:
 private:
     struct Level {
         const char* value;
+        const char* tag;   ///< of the kind to kill, for the map
         const char* objective;
         int LevelModeTarget::*counter;
     };

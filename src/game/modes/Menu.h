@@ -1,6 +1,7 @@
 // Menu: the main menu: mode choice, level list, attribute upgrades, gold labels and the gold shop.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,10 @@ public:
     static constexpr float StripStart = 10;
     static constexpr float StripEnd = -2542;
 
+    static constexpr std::array<std::string_view, 6> DefaultValues{"kpig", "kbear", "kdear", "kbull", "kgoat", "kwolf"};
+
     /// The level value each of "lv1" .. "lv6" stores under "LevelName".
-    std::vector<std::string> Values{"kpig", "kbear", "kdear", "kbull", "kgoat", "kwolf"};
+    std::vector<std::string> Values{DefaultValues.begin(), DefaultValues.end()};
     int hpPropertyLv = 0, thirstyPropertyLv = 0, hugPropertyLv = 0, epPropertyLv = 0;
     Ref<Text> hpLvtext, thirstyLvtext, hugLvtext, epLvtext;    ///< "lvhp", "lvthir", "lvhug", "lvep"
     Ref<Text> hpt, tht, hugt, ept;                             ///< the price labels

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/player/DrinkListener.h"
 #include "game/player/Items.h"
+#include "game/player/Minimap.h"
 #include "game/player/Move.h"
 #include "game/player/StatBars.h"
 
@@ -46,6 +47,13 @@ void TaskPanel::Start() {
         if (o.Name() == "finsishText2") exp = o.Get<Text>();
     });
     Show(taskfinish.Get(), false);
+    if (!kind_.prey.empty())
+        if (Minimap* map = FindOfType<Minimap>()) map->highlight = std::string(kind_.prey);
+}
+
+void TaskPanel::OnDestroy() {
+    if (kind_.prey.empty()) return;
+    if (Minimap* map = FindOfType<Minimap>(); map && map->highlight == kind_.prey) map->highlight.clear();
 }
 
 void TaskPanel::Update() {

@@ -24,7 +24,8 @@ class Text;
 /// whole seconds left; the progress label shows the progress and the kind's suffix; when the
 /// progress equals the target exactly (once, `canDo`), the panel logs "taskN finished",
 /// shows the finished mark and "<addExp>XP", pays `addExp` through Items.LevelUp and goes
-/// 2 seconds later, or earlier if its time runs out meanwhile.
+/// 2 seconds later, or earlier if its time runs out meanwhile. A kill task rings its kind
+/// on the HUD's map while it is shown.
 class TaskPanel : public Behaviour {
     PROWL_COMPONENT(TaskPanel, Behaviour)
 public:
@@ -38,6 +39,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     static void Bind(Binder& b);
 
     /// "MM:SS" of the whole seconds in `seconds` (300 → "05:00", 299.5 → "04:59").
@@ -51,6 +53,7 @@ protected:
         int targetAmount;
         float taskTime;
         int addExp;
+        std::string_view prey = {};   ///< the tag of the kind to kill, ringed on the map while shown
     };
     explicit TaskPanel(const Kind& kind);
 
@@ -73,8 +76,8 @@ private:
 class Task1 : public TaskPanel {
     PROWL_COMPONENT(Task1, TaskPanel)
 public:
-    /// number, suffix, targetAmount, taskTime, addExp
-    static constexpr Kind Defaults{1, "/3", 3, 300, 80};
+    /// number, suffix, targetAmount, taskTime, addExp, prey
+    static constexpr Kind Defaults{1, "/3", 3, 300, 80, "pig"};
     int killPigsAmount = 0;
     Task1();
     static void Bind(Binder& b);
@@ -87,8 +90,8 @@ protected:
 class Task2 : public TaskPanel {
     PROWL_COMPONENT(Task2, TaskPanel)
 public:
-    /// number, suffix, targetAmount, taskTime, addExp
-    static constexpr Kind Defaults{2, "/3", 3, 240, 80};
+    /// number, suffix, targetAmount, taskTime, addExp, prey
+    static constexpr Kind Defaults{2, "/3", 3, 240, 80, "wolf"};
     int killWolvesAmount = 0;
     Task2();
     static void Bind(Binder& b);
@@ -101,8 +104,8 @@ protected:
 class Task3 : public TaskPanel {
     PROWL_COMPONENT(Task3, TaskPanel)
 public:
-    /// number, suffix, targetAmount, taskTime, addExp
-    static constexpr Kind Defaults{3, "/1", 1, 180, 100};
+    /// number, suffix, targetAmount, taskTime, addExp, prey
+    static constexpr Kind Defaults{3, "/1", 1, 180, 100, "bear"};
     int killBearsAmount = 0;
     Task3();
     static void Bind(Binder& b);
@@ -115,8 +118,8 @@ protected:
 class Task4 : public TaskPanel {
     PROWL_COMPONENT(Task4, TaskPanel)
 public:
-    /// number, suffix, targetAmount, taskTime, addExp
-    static constexpr Kind Defaults{4, "/2", 2, 150, 80};
+    /// number, suffix, targetAmount, taskTime, addExp, prey
+    static constexpr Kind Defaults{4, "/2", 2, 150, 80, "bull"};
     int killBullsAmount = 0;
     Task4();
     static void Bind(Binder& b);
@@ -132,7 +135,7 @@ protected:
 class Task5 : public TaskPanel {
     PROWL_COMPONENT(Task5, TaskPanel)
 public:
-    /// number, suffix, targetAmount, taskTime, addExp
+    /// number, suffix, targetAmount, taskTime, addExp, prey
     static constexpr Kind Defaults{5, "/1000", 1000, 200, 50};
     static constexpr float RunCap = 1000;
     float runAmount = 0;
@@ -153,7 +156,7 @@ protected:
 class Task6 : public TaskPanel {
     PROWL_COMPONENT(Task6, TaskPanel)
 public:
-    /// number, suffix, targetAmount, taskTime, addExp
+    /// number, suffix, targetAmount, taskTime, addExp, prey
     static constexpr Kind Defaults{6, "/1", 1, 150, 50};
     int drinkAmount = 0;
     Ref<DrinkListener> isdrink;   ///< found anew every frame
@@ -170,8 +173,8 @@ protected:
 class Task7 : public TaskPanel {
     PROWL_COMPONENT(Task7, TaskPanel)
 public:
-    /// number, suffix, targetAmount, taskTime, addExp
-    static constexpr Kind Defaults{7, "/2", 2, 150, 60};
+    /// number, suffix, targetAmount, taskTime, addExp, prey
+    static constexpr Kind Defaults{7, "/2", 2, 150, 60, "goat"};
     int killgoatsAmount = 0;
     Task7();
     static void Bind(Binder& b);

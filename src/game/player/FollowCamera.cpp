@@ -11,6 +11,7 @@
 namespace prowl {
 
 void FollowCamera::Orbit(Vec2 pixels) {
+    lastOrbit_ = Time::UnscaledTime();
     yaw += pixels.x * degreesPerPixel;
     pitch = std::clamp(pitch - pixels.y * degreesPerPixel, minPitch, maxPitch);
 }
@@ -20,7 +21,16 @@ void FollowCamera::Start() {
 }
 
 void FollowCamera::LateUpdate() {
-    if (GameObject* t = Target()) Place(*t, 1 - std::exp(-sharpness * Time::UnscaledDeltaTime()));
+    const float dt = Time::UnscaledDeltaTime();
+    SwingBack(dt);
+    if (GameObject* t = Target()) Place(*t, 1 - std::exp(-sharpness * dt));
+}
+
+void FollowCamera::SwingBack(float dt) {
+    if (yaw == 0 || Time::UnscaledTime() - lastOrbit_ < returnDelay) return;
+    yaw = std::remainder(yaw, 360.0f);   // -180..180: back the short way
+    yaw *= std::exp(-returnSharpness * dt);
+    if (std::fabs(yaw) < 0.01f) yaw = 0;
 }
 
 GameObject* FollowCamera::Target() {
@@ -48,6 +58,8 @@ void FollowCamera::Bind(Binder& b) {
     b.Field("maxPitch", &FollowCamera::maxPitch);
     b.Field("degreesPerPixel", &FollowCamera::degreesPerPixel);
     b.Field("groundClearance", &FollowCamera::groundClearance);
+    b.Field("returnDelay", &FollowCamera::returnDelay);
+    b.Field("returnSharpness", &FollowCamera::returnSharpness);
 }
 
 void CameraDragArea::OnDrag(const PointerEvent& e) {

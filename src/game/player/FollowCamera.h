@@ -14,6 +14,8 @@ class GameObject;
 /// its heading turned by `yaw`, looking down by `pitch` at a point `lookHeight` above its
 /// feet. The position eases toward that spot (`sharpness` per second, in real time, so the
 /// view can be turned while paused) and never sinks below the ground plus `groundClearance`.
+/// `returnDelay` seconds after the last drag the orbit swings back behind the animal, the
+/// short way round, easing at `returnSharpness` per second; the tilt stays as dragged.
 class FollowCamera : public Behaviour {
     PROWL_COMPONENT(FollowCamera, Behaviour)
 public:
@@ -27,6 +29,8 @@ public:
     float maxPitch = 70;
     float degreesPerPixel = 0.3f;
     float groundClearance = 0.6f;
+    float returnDelay = 1.5f;
+    float returnSharpness = 2.5f;
 
     /// Turns the view by a pointer drag of `pixels` (x turns around, y tilts).
     void Orbit(Vec2 pixels);
@@ -38,6 +42,9 @@ public:
 private:
     GameObject* Target();
     void Place(GameObject& t, float blend);
+    void SwingBack(float dt);
+
+    double lastOrbit_ = -1e9;   // real time of the last drag
 };
 
 /// A screen-filling UI element under the controls: dragging on it orbits the follow camera.

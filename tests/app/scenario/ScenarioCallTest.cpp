@@ -1,5 +1,6 @@
 // The scenario command `call` and the selector `type:Class`: a named operation runs on the
-// object found, and a missing object, class or operation fails the step with the reason.
+// object found (of one class, or of every behaviour that has it), and a missing object,
+// class or operation fails the step with the reason.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -37,9 +38,10 @@ TEST(ScenarioCall, RunsTheOperationOnTheObjectFoundByNameOrType) {
         "scene Sandbox\nframes 1\n"
         "call Clock Ticker.Tick\nexpect log \"Sandbox tick 1\"\n"
         "call type:Ticker Ticker.Tick\nexpect log \"Sandbox tick 2\"\n"
-        "call TickBt Button.Press\nexpect log \"Sandbox tick 3\"\n");
+        "call TickBt Button.Press\nexpect log \"Sandbox tick 3\"\n"
+        "call Clock Tick\nexpect log \"Sandbox tick 4\"\n");
     EXPECT_EQ(p.status, 0) << p.report;
-    EXPECT_NE(p.report.find("3 passed, 0 failed"), std::string::npos) << p.report;
+    EXPECT_NE(p.report.find("4 passed, 0 failed"), std::string::npos) << p.report;
 }
 
 TEST(ScenarioCall, FailsWithTheReasonWhenTheObjectOrOperationIsMissing) {
@@ -50,11 +52,11 @@ TEST(ScenarioCall, FailsWithTheReasonWhenTheObjectOrOperationIsMissing) {
         "call Clock Button.Press\n"
         "call Clock Ticker.Untick\n"
         "call Clock Ticker.Tick extra\n"
-        "call Clock Tick\n");
+        "call Clock Untick\n");
     EXPECT_EQ(p.status, 1);
     for (const char* reason : {"(got no active NoSuchThing)", "(got no active type:NoSuchClass)", "(got no Button on Clock)",
                                "(got Ticker has no operation Untick)", "(got Ticker.Tick takes no argument)",
-                               "(got no Class.Operation in Tick)"})
+                               "(got nothing on Clock takes Untick)"})
         EXPECT_NE(p.report.find(reason), std::string::npos) << reason << "\n" << p.report;
     EXPECT_NE(p.report.find("0 passed, 6 failed"), std::string::npos) << p.report;
 }

@@ -1,7 +1,11 @@
-// The OpenAL device and its factory: a working device or the silent fallback, never a crash.
+// The OpenAL device and its factory: a working device or the silent fallback, never a crash;
+// spatial voices placed around the listener, heard through the loopback output.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "backends/sdl/audio/OpenAlAudioDevice.h"
 #include "backends/sdl/audio/OpenAudioDevice.h"
@@ -128,6 +132,64 @@ TEST_F(OpenAl, DestroyingASourceStopsItsVoicesThroughTheService) {
     w.world.Destroy(s.Object());
     w.world.RunFrames(1);
     EXPECT_EQ(d.ActiveVoices(), 0);
+}
+
+// Stereo placement, heard through the loopback output: which ear gets more of a tone.
+class Loopback : public testing::Test {
+protected:
+    static constexpr int Rate = 22050;
+    void SetUp() override {
+        device = OpenAlAudioDevice::OpenLoopback(Rate);
+        if (!device) GTEST_SKIP() << "no OpenAL loopback output";
+    }
+    /// The loudness (root mean square) of each ear over a tenth of a second of `voiceAt`.
+    std::pair<double, double> Ears(Vec3 voiceAt, bool spatial = true) {
+        VoiceStart start{tone, 1, 1, true};
+        start.spatial = spatial;
+        start.position = voiceAt;
+        VoiceId v = device->Start(start);
+        std::vector<std::int16_t> mix(2 * Rate / 10);
+        device->Render(mix);   // the first block fades the voice in
+        device->Render(mix);
+        device->Stop(v);
+        double left = 0, right = 0;
+        for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+            left += double(mix[i]) * mix[i];
+            right += double(mix[i + 1]) * mix[i + 1];
+        }
+        return {std::sqrt(left / (mix.size() / 2)), std::sqrt(right / (mix.size() / 2))};
+    }
+    std::unique_ptr<OpenAlAudioDevice> device;
+    std::shared_ptr<const AudioClip> tone = [] {
+        std::vector<float> wave(Rate);
+        for (size_t i = 0; i < wave.size(); ++i) wave[i] = 0.5f * std::sin(2 * 3.14159265f * 440 * float(i) / Rate);
+        return AudioClip::FromFloats("a440", wave, 1, Rate);
+    }();
+};
+
+TEST_F(Loopback, ASoundOnTheRightIsLouderInTheRightEar) {
+    device->SetListener({});   // at the origin, facing +z
+    auto [left, right] = Ears({4, 0, 0});
+    EXPECT_GT(right, 2 * left);
+    auto [leftOfLeft, rightOfLeft] = Ears({-4, 0, 0});
+    EXPECT_GT(leftOfLeft, 2 * rightOfLeft);
+}
+
+TEST_F(Loopback, TurningAroundSwapsTheEars) {
+    device->SetListener({{0, 0, 0}, {0, 0, -1}, {0, 1, 0}});
+    auto [left, right] = Ears({4, 0, 0});
+    EXPECT_GT(left, 2 * right);
+}
+
+TEST_F(Loopback, FarSoundsAreFainterAndPlainOnesSoundInBothEars) {
+    device->SetListener({});
+    auto [nearLeft, nearRight] = Ears({0, 0, 3});
+    auto [farLeft, farRight] = Ears({0, 0, 40});
+    EXPECT_NEAR(nearLeft, nearRight, 0.05 * nearLeft) << "straight ahead: even";
+    EXPECT_LT(farLeft + farRight, 0.3 * (nearLeft + nearRight));
+    auto [plainLeft, plainRight] = Ears({40, 0, 0}, false);
+    EXPECT_NEAR(plainLeft, plainRight, 0.05 * plainLeft);
+    EXPECT_GT(plainLeft + plainRight, farLeft + farRight);
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ TEST(Button, LabelOnTheButtonPassesItsPressesOn) {
 TEST(Button, ShowsThePressedPictureWhileHeldAndTheDisabledOneWhileNotInteractable) {
     ButtonScene s;
     auto* img = s.button.Object().Get<Image>();
-    img->sprite = Sprite::Generated("normal", "button", 100, 40);
-    s.button.spriteState.pressedSprite = Sprite::Generated("pressed", "button", 100, 40);
-    s.button.spriteState.disabledSprite = Sprite::Generated("grey", "button", 100, 40);
+    img->sprite = Sprite::FromPixels("normal", 100, 40, std::vector<uint8_t>(100 * 40 * 4, 255));
+    s.button.spriteState.pressedSprite = Sprite::FromPixels("pressed", 100, 40, std::vector<uint8_t>(100 * 40 * 4, 255));
+    s.button.spriteState.disabledSprite = Sprite::FromPixels("grey", 100, 40, std::vector<uint8_t>(100 * 40 * 4, 255));
 
     s.ui.PointerDown(3, ScreenAt({0, 0}));
     s.w.RunFrames(1);

@@ -74,7 +74,6 @@ TEST(Sprite, ChecksPixelsAndRegions) {
     EXPECT_EQ(right->rgba, sheet->rgba);
     EXPECT_EQ(right->ShownRect(), (PixelRect{2, 0, 2, 2}));
     EXPECT_EQ(Sprite::Region(sheet, "outside", {3, 0, 2, 2}), nullptr);
-    EXPECT_TRUE(Sprite::Generated("gold", "icon.gold", 64, 64)->IsGenerated());
     Debug::RemoveSink(capture);
 }
 
@@ -82,7 +81,7 @@ TEST(Image, NativeSizeTakesTheSpritesPixels) {
     World w;
     auto& box = MakeBox(w, MakeCanvas(w, "C"), "Icon", {0, 0}, {10, 10});
     auto* img = box.Get<Image>();
-    img->sprite = Sprite::Generated("gold", "icon.gold", 64, 48);
+    img->sprite = Sprite::FromPixels("gold", 64, 48, std::vector<uint8_t>(64 * 48 * 4, 255));
     img->SetNativeSize();
     EXPECT_EQ(box.Get<RectTransform>()->sizeDelta, (Vec2{64, 48}));
     EXPECT_EQ(img->Type().FindField("sprite")->read(*img), "gold");

@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "game/LogCapture.h"
 #include "platform/Preferences.h"
 
 namespace prowl::test {
@@ -52,11 +53,9 @@ private:
 struct FlowWorld {
     explicit FlowWorld(const std::string& scene) {
         Prefs::Install(nullptr);
-        Debug::AddSink(log);
         if (!SceneManager::IsRegistered(scene)) SceneManager::Register({scene, [](Scene&) {}, {}});
         w.Scenes().SwitchNow(scene);
     }
-    ~FlowWorld() { Debug::RemoveSink(log); }
 
     void Frames(int n, float dt = 1.0f / 60.0f) { w.RunFrames(n, dt); }
     /// Frames until the pending load reports at least `progress` (its worker runs meanwhile).
@@ -64,9 +63,13 @@ struct FlowWorld {
         while (op.Progress() < progress) std::this_thread::yield();
     }
     const std::string& Active() { return w.Scenes().ActiveSceneName(); }
+    /// A scene this test drives the loading of; it lets its load finish before the world
+    /// waits for the load's worker.
+    DrivenScene& Drive(std::string name) { return *driven.emplace_back(std::make_unique<DrivenScene>(std::move(name))); }
 
-    std::shared_ptr<CaptureSink> log = std::make_shared<CaptureSink>();
+    LogCapture log;
     World w;
+    std::vector<std::unique_ptr<DrivenScene>> driven;
 };
 
 }  // namespace prowl::test

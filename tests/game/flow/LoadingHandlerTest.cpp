@@ -8,7 +8,7 @@ namespace {
 
 TEST(LoadingHandler, ReleasesAfterThreeSecondsThenSwitchesOnceLoaded) {
     FlowWorld t("MenuScene");
-    DrivenScene game("Game");
+    DrivenScene& game = t.Drive("Game");
     LoadingHandler& loader = t.w.Spawn("LoadingPanel").Add<LoadingHandler>();
     t.Frames(1);
     ASSERT_NE(loader.async, nullptr);
@@ -30,7 +30,7 @@ TEST(LoadingHandler, ReleasesAfterThreeSecondsThenSwitchesOnceLoaded) {
 
 TEST(LoadingHandler, ALoadReadyBeforeTheWaitSwitchesTheFrameItIsReleased) {
     FlowWorld t("MenuScene");
-    DrivenScene game("Game");
+    DrivenScene& game = t.Drive("Game");
     game.Finish();
     LoadingHandler& loader = t.w.Spawn("LoadingPanel").Add<LoadingHandler>();
     t.Frames(1);
@@ -43,7 +43,7 @@ TEST(LoadingHandler, ALoadReadyBeforeTheWaitSwitchesTheFrameItIsReleased) {
 
 TEST(LoadingHandler, AWaitHeldByAPauseHoldsTheSwitch) {
     FlowWorld t("MenuScene");
-    DrivenScene game("Game");
+    DrivenScene& game = t.Drive("Game");
     game.Finish();
     LoadingHandler& loader = t.w.Spawn("LoadingPanel").Add<LoadingHandler>();
     t.Frames(1);

@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/World.h"
+#include "game/LogCapture.h"
 #include "game/host/OrvaPay.h"
 #include "platform/Preferences.h"
+#include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
 
 namespace prowl::test {
@@ -29,18 +30,23 @@ struct ScriptedHostInstalled {
     }
 };
 
+/// The scripted advert service for the test's length.
+struct ScriptedAdvertsInstalled {
+    ScriptedAdverts* adverts;
+    ScriptedAdvertsInstalled() {
+        auto scripted = std::make_unique<ScriptedAdverts>();
+        adverts = scripted.get();
+        Adverts::Install(std::move(scripted));
+    }
+    ~ScriptedAdvertsInstalled() { Adverts::Install(nullptr); }
+};
+
 struct BridgeWorld {
     ScriptedHostInstalled installed;
     ScriptedHost& host = *installed.host;
-    std::shared_ptr<CaptureSink> log = std::make_shared<CaptureSink>();
+    LogCapture log;
     World w;
     OrvaPay& bridge = w.Spawn("OrvaPay").Add<OrvaPay>();
-
-    BridgeWorld() {
-        Prefs::Install(nullptr);
-        Debug::AddSink(log);
-    }
-    ~BridgeWorld() { Debug::RemoveSink(log); }
 
     void Frames(int n) { w.RunFrames(n); }
     /// A host call as the host makes it: queued for the object "OrvaPay", delivered next frame.

@@ -82,6 +82,15 @@ TEST(LevelModeTarget, IsWonOnTheTargetKindOnceWith20Gold) {
     EXPECT_EQ(Prefs::GetInt("GameCredits"), 25);
 }
 
+TEST(LevelModeTarget, AWinOnAFullPurseKeepsItFull) {
+    LevelWorld t("kbear");
+    Prefs::SetInt("GameCredits", 2147483640);
+    t.Frames(1);
+    t.target.killBearAmount = 1;
+    t.Frames(1);
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), 2147483647);
+}
+
 TEST(LevelModeTarget, IsLostWhileDeadWithoutAKillOfTheTarget) {
     LevelWorld t("kwolf");
     t.Frames(1);

@@ -115,18 +115,10 @@ TEST(CoveringPanel, SwitchesWhatItCoversOffAndItsOwnOnWhileItShows) {
     }
 }
 
-TEST(MissionModeEntry, ShowsItsNoticeUntilTheModeExistsThenLeadsIntoIt) {
+TEST(MissionModeEntry, LeadsIntoTheRampageModesMenu) {
     NoticeWorld t;
-    GameObject& soon = t.w.Spawn("comingSoon");
-    soon.SetActive(false);
-    MissionModeEntry& entry = t.w.Spawn("MissionMode").Add<MissionModeEntry>([&](MissionModeEntry& e) { e.comingSoon = soon; });
-    entry.MissionMode();
-    EXPECT_TRUE(soon.ActiveSelf());
-    t.Seconds(2.05f);
-    EXPECT_FALSE(soon.ActiveSelf());
-
     SceneManager::Register({"MissionMenu", [](Scene& s) { s.Spawn("MissionMenuThing"); }, {}});
-    entry.MissionMode();
+    t.w.Spawn("MissionMode").Add<MissionModeEntry>().MissionMode();
     t.w.RunFrames(1, Frame);
     EXPECT_EQ(t.w.Scenes().ActiveSceneName(), "MissionMenu");
 }

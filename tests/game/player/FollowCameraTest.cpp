@@ -57,9 +57,24 @@ TEST(FollowCamera, ADragOnTheScreenAreaOrbitsIt) {
     c.w.RunFrames(1);
     ui.PointerUp(3, test::ScreenAt({300, 0}));
     EXPECT_NEAR(c.follow.yaw, 90, 1e-3);
-    c.w.RunFrames(240);
+    c.w.RunFrames(80);
     EXPECT_NEAR(c.eye.Position().x, -Back(18), 1e-2);
     EXPECT_NEAR(c.eye.Position().z, 0, 1e-2);
+}
+
+TEST(FollowCamera, SwingsBackBehindTheAnimalAfterADragTheShortWay) {
+    CameraWorld c;
+    c.w.RunFrames(1);
+    c.follow.Orbit({900, 0});   // 270° one way is 90° the other
+    c.w.RunFrames(60);
+    EXPECT_NEAR(c.follow.yaw, 270, 1e-3) << "held while the drag is fresh";
+    c.w.RunFrames(40);
+    EXPECT_LT(c.follow.yaw, 0);
+    EXPECT_GT(c.follow.yaw, -90);
+    c.w.RunFrames(400);
+    EXPECT_EQ(c.follow.yaw, 0);
+    EXPECT_NEAR(c.eye.Position().x, 0, 1e-2);
+    EXPECT_NEAR(c.eye.Position().z, -Back(18), 1e-2);
 }
 
 TEST(FollowCamera, NeverGoesBelowTheGround) {

@@ -359,8 +359,8 @@ TEST(Move, SoundButtonTogglesPictureAndGlobalVolume) {
     PlayerWorld p;
     Image& button = p.w.Spawn("SoundBt").Add<Image>();
     p.move.soundBTImage = button;
-    p.move.soundOn = Sprite::Generated("soundOn", "icon.sound", 64, 64);
-    p.move.soundOff = Sprite::Generated("soundOff", "icon.mute", 64, 64);
+    p.move.soundOn = Sprite::FromPixels("soundOn", 64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
+    p.move.soundOff = Sprite::FromPixels("soundOff", 64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
     p.Frames(1);
     p.move.SoundControll();
     EXPECT_EQ(button.SpriteName(), "soundOff");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,13 @@
 
 namespace prowl {
 namespace {
+
+// Our world is left-handed (x right, y up, z forward); OpenAL's is right-handed.
+void AlVector(Vec3 v, ALfloat out[3]) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = -v.z;
+}
 
 std::string AlError(ALenum code) {
     char text[16];
@@ -29,6 +37,7 @@ struct OpenAlAudioDevice::State {
         ALuint source = 0;
         std::shared_ptr<const AudioClip> clip;  // keeps the clip, and so its buffer, alive
         bool paused = false;
+        bool spatial = false;
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
@@ -37,6 +46,7 @@ struct OpenAlAudioDevice::State {
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;  // a loopback device only
     bool detectsDisconnect = false;
     std::vector<ALuint> sources;
     std::vector<ALuint> freeSources;
@@ -124,6 +134,18 @@ struct OpenAlAudioDevice::State {
         else if (!run && s == AL_PLAYING) alSourcePause(v.source);
     }
 
+    // A spatial voice sits in the world and falls off with distance; the others are heard
+    // straight, at the listener.
+    static void Place(ALuint source, bool spatial, Vec3 position) {
+        ALfloat at[3] = {0, 0, 0};
+        if (spatial) AlVector(position, at);
+        alSourcei(source, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
+        alSourcefv(source, AL_POSITION, at);
+        alSourcef(source, AL_ROLLOFF_FACTOR, spatial ? 1.0f : 0.0f);
+        alSourcef(source, AL_REFERENCE_DISTANCE, SpatialNear);
+        alSourcef(source, AL_MAX_DISTANCE, SpatialFar);
+    }
+
     void Release(std::unordered_map<VoiceId, Voice>::iterator it) {
         ALuint s = it->second.source;
         alSourceStop(s);
@@ -153,7 +175,26 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const std::string& de
     auto state = std::make_unique<State>();
     state->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!state->device) return nullptr;
-    state->context = alcCreateContext(state->device, nullptr);
+    return Start(std::move(state), nullptr);
+}
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenLoopback(int sampleRate) {
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!open || !render) return nullptr;
+    auto state = std::make_unique<State>();
+    state->device = open(nullptr);
+    if (!state->device) return nullptr;
+    state->renderSamples = render;
+    // Plain stereo panning, as a pair of speakers gets it (no head-related filtering).
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    return Start(std::move(state), attributes);
+}
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Start(std::unique_ptr<State> state, const int* attributes) {
+    state->context = alcCreateContext(state->device, attributes);
     if (!state->context || !alcMakeContextCurrent(state->context)) {
         Debug::Warn("audio: OpenAL opened a device but could not make a context");
         return nullptr;
@@ -163,9 +204,7 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const std::string& de
         ALuint s = 0;
         alGenSources(1, &s);
         if (alGetError() != AL_NO_ERROR) break;  // the device gives fewer voices; use those
-        alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(s, AL_POSITION, 0, 0, 0);
-        alSourcef(s, AL_ROLLOFF_FACTOR, 0);
+        State::Place(s, false, {});
         state->sources.push_back(s);
     }
     if (state->sources.empty()) {
@@ -174,6 +213,7 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const std::string& de
     }
     state->freeSources.assign(state->sources.rbegin(), state->sources.rend());
     state->detectsDisconnect = alcIsExtensionPresent(state->device, "ALC_EXT_disconnect") == ALC_TRUE;
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     alListenerf(AL_GAIN, 1);
     const ALCchar* opened = alcGetString(state->device, ALC_DEVICE_SPECIFIER);
     std::string name = std::string("openal: ") + (opened ? opened : "default");
@@ -204,9 +244,10 @@ VoiceId OpenAlAudioDevice::Start(const VoiceStart& start) {
     alSourcef(s, AL_GAIN, start.volume);
     alSourcef(s, AL_PITCH, start.pitch);
     alSourcei(s, AL_LOOPING, start.loop ? AL_TRUE : AL_FALSE);
+    State::Place(s, start.spatial, start.position);
     alSourceRewind(s);  // a reused source is stopped; initial is what Apply starts
     VoiceId id = st.nextId++;
-    auto it = st.voices.emplace(id, State::Voice{s, start.clip, false}).first;
+    auto it = st.voices.emplace(id, State::Voice{s, start.clip, false, start.spatial}).first;
     st.Apply(it->second);
     if (ALenum e = alGetError(); e != AL_NO_ERROR) {
         st.WarnOnce(st.warnedFailure, "audio: OpenAL error " + AlError(e) + " playing " + start.clip->Name());
@@ -257,6 +298,32 @@ void OpenAlAudioDevice::SetPaused(VoiceId voice, bool paused) {
         v->paused = paused;
         state_->Apply(*v);
     }
+}
+
+void OpenAlAudioDevice::SetPosition(VoiceId voice, Vec3 position) {
+    if (State::Voice* v = state_->Find(voice); v && v->spatial) {
+        state_->MakeCurrent();
+        ALfloat at[3];
+        AlVector(position, at);
+        alSourcefv(v->source, AL_POSITION, at);
+    }
+}
+
+void OpenAlAudioDevice::SetListener(const ListenerPose& pose) {
+    state_->MakeCurrent();
+    ALfloat at[3], orientation[6];
+    AlVector(pose.position, at);
+    AlVector(pose.forward, orientation);
+    AlVector(pose.up, orientation + 3);
+    alListenerfv(AL_POSITION, at);
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void OpenAlAudioDevice::Render(std::span<std::int16_t> stereo) {
+    State& st = *state_;
+    if (!st.renderSamples || stereo.size() < 2) return;
+    st.MakeCurrent();
+    st.renderSamples(st.device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
 }
 
 void OpenAlAudioDevice::SetMasterGain(float gain) {

@@ -1,7 +1,9 @@
 // The OpenAL Soft audio device: clips uploaded once as buffers, voices on a pool of sources.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -18,6 +20,9 @@ public:
     /// Opens the named output (empty: the system's default). nullptr when none opens: no
     /// sound card or server, or no output of that name.
     static std::unique_ptr<OpenAlAudioDevice> Open(const std::string& deviceName = {});
+    /// A device that mixes into memory at `sampleRate` in 16-bit stereo, on demand through
+    /// Render (tests, offline capture); nullptr when OpenAL offers no loopback.
+    static std::unique_ptr<OpenAlAudioDevice> OpenLoopback(int sampleRate);
     ~OpenAlAudioDevice() override;
 
     std::string_view Name() const override { return name_; }
@@ -28,6 +33,8 @@ public:
     void SetPitch(VoiceId voice, float pitch) override;
     void SetLoop(VoiceId voice, bool loop) override;
     void SetPaused(VoiceId voice, bool paused) override;
+    void SetPosition(VoiceId voice, Vec3 position) override;
+    void SetListener(const ListenerPose& pose) override;
     void SetMasterGain(float gain) override;
     void SetAllPaused(bool paused) override;
     void Advance(float unscaledSeconds) override;
@@ -37,10 +44,15 @@ public:
     int CachedBuffers() const;
     /// Sources made at opening: the most voices that can sound at once.
     int SourcePool() const;
+    /// A loopback device mixes the next stereo frames (left, right, left...) into `stereo`;
+    /// other devices leave it untouched.
+    void Render(std::span<std::int16_t> stereo);
 
 private:
     struct State;
     OpenAlAudioDevice(std::unique_ptr<State> state, std::string name);
+    /// Makes the context (with `attributes`, or the device's own when null) and the sources.
+    static std::unique_ptr<OpenAlAudioDevice> Start(std::unique_ptr<State> state, const int* attributes);
 
     std::unique_ptr<State> state_;
     std::string name_;

@@ -23,12 +23,15 @@ class Font {
 public:
     /// Where the game's font is looked for, first match wins.
     static const std::vector<std::string>& SearchPaths();
-    /// The first font of the collection or font file at `path`; null with `error` set when
-    /// the file is missing or not a font.
+    /// The first font of the collection or font file at `path`, its tables checked against
+    /// the file's size first; null with `error` set when the file is missing, cut short or
+    /// not a font.
     static std::unique_ptr<Font> Load(const std::string& path, std::string& error);
-    /// The game's font (WenQuanYi Micro Hei); null with an error that names its package when
-    /// it is not installed.
+    /// The game's font (WenQuanYi Micro Hei). When it is missing or unusable, the built-in
+    /// font, with `error` saying why (naming the package when it is not installed).
     static std::unique_ptr<Font> LoadDefault(std::string& error);
+    /// Printable ASCII from a bitmap inside the program; every other character is a box.
+    static std::unique_ptr<Font> BuiltIn();
 
     ~Font();
     LineMetrics Metrics(int pixelSize) const;
@@ -39,6 +42,7 @@ public:
 private:
     struct Impl;
     Font(std::string path, std::unique_ptr<Impl> impl);
+    static GlyphBitmap RasterizeBuiltIn(uint32_t codepoint, int pixelSize);
     std::string path_;
     std::unique_ptr<Impl> impl_;
 };

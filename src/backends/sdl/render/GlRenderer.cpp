@@ -158,6 +158,8 @@ void GlRenderer::SceneBuilt(World& world) {
 }
 
 void GlRenderer::SetOverlays(std::vector<OverlayPanel> panels) { impl_->overlays = std::move(panels); }
+
+void GlRenderer::SetOverlayBackground(SpriteHandle sprite) { impl_->ui.SetPanelSprite(std::move(sprite)); }
 uint64_t GlRenderer::MeshUploads() const { return impl_->meshes.Uploads(); }
 bool GlRenderer::HasFont() const { return impl_->ui.HasFont(); }
 bool GlRenderer::PrecompileShaders(std::string& error) { return impl_->scene.BuildAllVariants(error); }

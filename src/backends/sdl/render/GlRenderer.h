@@ -9,6 +9,7 @@
 #include "backends/sdl/GlContext.h"
 #include "backends/sdl/render/RenderStats.h"
 #include "engine/WorldService.h"
+#include "engine/ui/Sprite.h"
 
 namespace prowl {
 
@@ -52,6 +53,8 @@ public:
     void SetDrawing(bool on) { drawing_ = on; }
     /// Panels drawn over the UI until replaced (help, statistics); empty for none.
     void SetOverlays(std::vector<OverlayPanel> panels);
+    /// The picture behind each overlay panel; none draws a plain rectangle.
+    void SetOverlayBackground(SpriteHandle sprite);
     const RenderStats& Stats() const { return stats_; }
     /// Meshes uploaded to the GPU so far (each Mesh once while it lives).
     uint64_t MeshUploads() const;

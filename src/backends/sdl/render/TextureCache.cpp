@@ -1,7 +1,6 @@
 // Sprite textures: uploads of decoded and generated pictures.
 #include "backends/sdl/render/TextureCache.h"
 
-#include "backends/sdl/render/SpriteArt.h"
 #include "engine/Log.h"
 
 namespace prowl {
@@ -43,24 +42,10 @@ SpriteTexture TextureCache::Get(const SpriteHandle& sprite) {
         return out;
     }
 
-    if (sprite->IsGenerated()) {
-        std::string key = sprite->kind + "@" + std::to_string(sprite->width) + "x" + std::to_string(sprite->height);
-        auto it = generated_.find(key);
-        if (it == generated_.end()) {
-            if (!IsGeneratedKind(sprite->kind) && warned_.insert(sprite->kind).second)
-                Debug::Warn("render: no generated picture of kind \"" + sprite->kind + "\" (sprite " + sprite->name +
-                            "); drawn as a plain rectangle");
-            GeneratedPicture pic = GeneratePicture(sprite->kind, sprite->width, sprite->height);
-            Generated g{UploadRgba(pic.width, pic.height, pic.rgba.data(), false), pic.border, pic.width, pic.height};
-            it = generated_.emplace(key, std::move(g)).first;
-        }
-        const Generated& g = it->second;
-        out.texture = g.texture.Id();
-        out.border = static_cast<float>(g.border);
-        out.uvBorder = {static_cast<float>(g.border) / static_cast<float>(g.width),
-                        static_cast<float>(g.border) / static_cast<float>(g.height)};
-        out.size = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
-        return out;
+    if (sprite->border > 0) {
+        out.border = static_cast<float>(sprite->border);
+        out.uvBorder = {static_cast<float>(sprite->border) / static_cast<float>(sprite->width),
+                        static_cast<float>(sprite->border) / static_cast<float>(sprite->height)};
     }
 
     const std::vector<uint8_t>* key = sprite->rgba.get();

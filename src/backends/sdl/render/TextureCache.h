@@ -24,9 +24,8 @@ struct SpriteTexture {
 };
 
 /// Decoded pictures are keyed by their pixel buffer, so every region of one sheet shares a
-/// texture; the texture goes when the buffer does (Sweep). Generated pictures are keyed by
-/// kind and size and kept. Unknown kinds are drawn as plain rectangles and logged once.
-/// Render targets are keyed by their sprite: a colour texture with a depth buffer that a
+/// texture; the texture goes when the buffer does (Sweep). A sprite's nine-slice border
+/// comes with it. Render targets are keyed by their sprite: a colour texture with a depth buffer that a
 /// camera draws into, gone with the sprite (Sweep).
 class TextureCache {
 public:
@@ -38,17 +37,12 @@ public:
     /// for a sprite that is not a render target.
     GLuint TargetFramebuffer(const SpriteHandle& sprite);
     void Sweep();
-    size_t Size() const { return pictures_.size() + generated_.size() + targets_.size(); }
+    size_t Size() const { return pictures_.size() + targets_.size(); }
 
 private:
     struct Picture {
         std::weak_ptr<const std::vector<uint8_t>> pixels;
         GlTexture texture;
-    };
-    struct Generated {
-        GlTexture texture;
-        int border = 0;
-        int width = 0, height = 0;
     };
     struct Target {
         std::weak_ptr<const Sprite> sprite;
@@ -60,8 +54,7 @@ private:
     GlTexture white_;
     std::unordered_map<const Sprite*, Target> targets_;
     std::unordered_map<const std::vector<uint8_t>*, Picture> pictures_;
-    std::unordered_map<std::string, Generated> generated_;
-    std::unordered_set<std::string> warned_;
+    std::unordered_set<std::string> warned_;  // render targets reported broken
 };
 
 /// Uploads RGBA8 pixels (top row first) as a clamped texture, with mipmaps when asked.

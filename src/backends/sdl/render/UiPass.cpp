@@ -32,13 +32,9 @@ bool UiPass::Init(bool gles, std::string& error) {
 
     std::string fontError;
     font_ = Font::LoadDefault(fontError);
-    if (!font_) {
-        Debug::Error("render: " + fontError + "; texts are not drawn");
-    } else {
-        const Font* font = font_.get();
-        atlas_ = std::make_unique<GlyphAtlas>([font](uint32_t cp, int px) { return font->Rasterize(cp, px); });
-    }
-    panelSprite_ = Sprite::Generated("overlay.panel", "rounded:14", 64, 64);
+    if (!fontError.empty()) Debug::Warn("render: " + fontError + "; texts use the built-in font (Latin letters only)");
+    const Font* font = font_.get();
+    atlas_ = std::make_unique<GlyphAtlas>([font](uint32_t cp, int px) { return font->Rasterize(cp, px); });
     return true;
 }
 

@@ -37,6 +37,8 @@ public:
     bool Init(bool gles, std::string& error);
     /// The UI of the world's canvases in draw order, then the overlays, on top of the scene.
     void Draw(World& world, int width, int height, const std::vector<OverlayPanel>& overlays, RenderStats& stats);
+    /// The picture behind each overlay panel (a nine-sliced rounded box).
+    void SetPanelSprite(SpriteHandle sprite) { panelSprite_ = std::move(sprite); }
     /// Lays the world's UI out and uploads its pictures and glyphs without drawing: a new
     /// scene's first frame then finds them all on the GPU.
     void Warm(World& world, int width, int height);
@@ -70,7 +72,7 @@ private:
     std::vector<Command> commands_;
     std::optional<ScreenRect> clip_;  // of the item being added
     std::vector<TextQuad> glyphs_;
-    SpriteHandle panelSprite_;
+    SpriteHandle panelSprite_;  // behind each overlay panel; none: a plain rectangle
     GLint screen_ = -1, texture_ = -1;
 };
 

@@ -1,11 +1,10 @@
-// Text layout with the game's font (line breaks, alignment, UTF-8) and the generated sprite pictures.
+// Text layout with the game's font (line breaks, alignment, UTF-8).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "backends/sdl/render/Font.h"
-#include "backends/sdl/render/SpriteArt.h"
 #include "backends/sdl/render/TextLayout.h"
 
 namespace prowl::test {
@@ -16,7 +15,7 @@ protected:
     void SetUp() override {
         std::string error;
         font_ = Font::LoadDefault(error);
-        if (!font_) GTEST_SKIP() << error;
+        if (!error.empty()) GTEST_SKIP() << error;  // the layout cases need the real font
         atlas_ = std::make_unique<GlyphAtlas>([this](uint32_t cp, int px) { return font_->Rasterize(cp, px); });
     }
     /// The lines of laid-out glyphs, top first: glyph tops within a line differ by less than
@@ -84,39 +83,6 @@ TEST(Font, MissingFileIsReportedNotFatal) {
     std::string error;
     EXPECT_EQ(Font::Load("/nonexistent/font.ttc", error), nullptr);
     EXPECT_NE(error.find("cannot open"), std::string::npos);
-}
-
-/// Share of the picture's pixels that are at least half covered.
-float Coverage(const GeneratedPicture& p) {
-    int covered = 0;
-    for (size_t i = 3; i < p.rgba.size(); i += 4) covered += p.rgba[i] >= 128;
-    return static_cast<float>(covered) / static_cast<float>(p.width * p.height);
-}
-
-class Icons : public testing::TestWithParam<std::string_view> {};
-
-TEST_P(Icons, DrawASymbolThatLeavesTheCornersClear) {
-    std::string kind = "icon." + std::string(GetParam());
-    ASSERT_TRUE(IsGeneratedKind(kind));
-    GeneratedPicture p = GeneratePicture(kind, 64, 64);
-    ASSERT_EQ(p.rgba.size(), 64u * 64 * 4);
-    EXPECT_GT(Coverage(p), 0.05f) << kind;
-    EXPECT_LT(Coverage(p), 0.8f) << kind;
-    EXPECT_EQ(p.rgba[3], 0) << kind;
-}
-
-INSTANTIATE_TEST_SUITE_P(All, Icons, testing::ValuesIn(IconNames().begin(), IconNames().end()),
-                         [](const auto& c) { return std::string(c.param); });
-
-TEST(SpriteArt, StretchableKindsCarryTheirNineSliceBorder) {
-    GeneratedPicture rounded = GeneratePicture("rounded:12", 64, 48);
-    EXPECT_EQ(rounded.border, 12);
-    EXPECT_EQ(rounded.rgba[3], 0);                                       // the corner is cut
-    EXPECT_EQ(rounded.rgba[(24 * 64 + 32) * 4 + 3], 255);                // the middle is solid
-    EXPECT_EQ(GeneratePicture("bar", 100, 20).border, 10);
-    EXPECT_EQ(GeneratePicture("circle", 32, 32).border, 0);
-    EXPECT_FALSE(IsGeneratedKind("sparkles"));
-    EXPECT_GT(Coverage(GeneratePicture("sparkles", 8, 8)), 0.99f);  // unknown kinds are plain
 }
 
 }  // namespace

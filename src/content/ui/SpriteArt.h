@@ -1,10 +1,12 @@
-// SpriteArt: the pictures of generated sprites (rounded panels, bars, discs, icons), drawn in code.
+// SpriteArt: sprite pictures drawn in code (rounded panels, bars, discs, icons), painted into pixels.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "engine/ui/Sprite.h"
 
 namespace prowl {
 
@@ -16,7 +18,7 @@ struct GeneratedPicture {
     int border = 0;
 };
 
-/// Kinds a sprite may name (Sprite::Generated):
+/// Kinds a picture may be:
 ///   "white"                  a plain rectangle
 ///   "rounded", "rounded:R"   rounded rectangle, corner radius R pixels (default a quarter
 ///                            of the smaller side), nine-sliced
@@ -28,6 +30,10 @@ struct GeneratedPicture {
 ///   "icon.NAME"              a symbol in a square, NAME one of IconNames()
 /// Sizes are the sprite's nominal pixels, kept within 4..512.
 GeneratedPicture GeneratePicture(std::string_view kind, int width, int height);
+/// A sprite of that kind painted at width × height pixels, named after its kind. One kind and
+/// size is painted once and its pixels shared, so the renderer uploads it once. An unknown
+/// kind is logged once and painted as a plain rectangle.
+SpriteHandle PaintedSprite(std::string_view kind, int width = 64, int height = 64);
 bool IsGeneratedKind(std::string_view kind);
 std::span<const std::string_view> IconNames();
 

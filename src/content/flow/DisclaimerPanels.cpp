@@ -1,0 +1,95 @@
+// The disclaimer panels: cards, texts and the buttons of the answer table.
+#include "content/flow/DisclaimerPanels.h"
+
+#include <string>
+
+#include "content/ui/UiKit.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "game/flow/DisclaimerHandler.h"
+
+namespace prowl {
+namespace {
+
+// Above the sign-in calendar and the gift notices, which open on the menu's first frame too.
+constexpr int SortingOrder = 100;
+const Color CardColor = Color::Rgb(30, 34, 42);
+const Color Yes = Color::Rgb(96, 170, 90);
+const Color No = Color::Rgb(150, 82, 72);
+const Color Plain = Color::Rgb(88, 96, 112);
+const Color Heading = Color::Rgb(255, 226, 170);
+
+struct Panel {
+    GameObject& root;
+    GameObject& card;
+};
+
+// Every part is named after its panel or button: two panels may be open at once, over a
+// menu with buttons of its own.
+GameObject& NamedButton(GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* caption, Color color,
+                        int captionSize = 28) {
+    GameObject& button = UiCaptionButton(parent, name, position, size, caption, color, captionSize);
+    button.FindChild("Caption")->SetName(std::string(name) + "Caption");
+    return button;
+}
+
+Panel Card(GameObject& canvas, const std::string& name, std::string title, std::string body) {
+    GameObject& root = UiStretched(canvas, name);
+    // The shade takes every press that misses the card, so the menu waits for the answer.
+    root.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.6f}; });
+    GameObject& card = UiElement(root, name + "Card", {0.5f, 0.5f}, {0, 0}, {760, 470});
+    UiPicture(card, "rounded", CardColor);
+    UiLabel(UiElement(card, name + "Title", {0.5f, 1}, {0, -48}, {700, 56}), std::move(title), 38, TextAlign::MiddleCenter,
+            Heading);
+    Text& text = UiLabel(UiElement(card, name + "Body", {0.5f, 0.5f}, {0, 22}, {680, 270}), std::move(body), 25,
+                         TextAlign::UpperLeft);
+    text.wrap = true;
+    text.lineSpacing = 1.25f;
+    root.SetActive(false);
+    return {root, card};
+}
+
+void Answer(DisclaimerHandler& handler, GameObject& card, const char* name, float x, const char* caption, Color color) {
+    NamedButton(card, name, {x, -180}, {200, 64}, caption, color).Get<Button>()->BindOperation(handler, "OnButton", name);
+}
+
+}  // namespace
+
+DisclaimerHandler& BuildDisclaimer(Scene& s) {
+    GameObject& canvas = UiCanvas(s.GetWorld(), "DisclaimerCanvas", SortingOrder);
+    GameObject& self = s.Spawn("DisclaimerHandler");
+    DisclaimerHandler& handler = self.Add<DisclaimerHandler>();
+
+    Panel first = Card(canvas, "disclaimer", "免责声明",
+                       "本游戏是虚构作品：动物的习性和狩猎情节都是为了游戏乐趣而设计，并不代表真实的野生动物。"
+                       "请勿在现实中模仿游戏里的行为。\n\n游戏进度只保存在这台设备上。");
+    Answer(handler, first.card, "Agree", -230, "同意", Yes);
+    Answer(handler, first.card, "disclaimer2", 0, "查看详情", Plain);
+    NamedButton(first.card, "privacypolicy", {230, -180}, {200, 64}, "隐私政策", Plain)
+        .Get<Button>()
+        ->BindOperation(handler, "privacypolicy");
+
+    Panel second = Card(canvas, "DisclaimerHandler_disclaimer2", "详细声明",
+                        "1. 游戏内容仅供娱乐。\n2. 游戏进度保存在这台设备上，不会上传。\n"
+                        "3. 游戏中的广告来自游戏本身或运行它的应用。\n4. 请合理安排游戏时间，注意休息。");
+    Answer(handler, second.card, "disclaimer2Agree", -130, "同意", Yes);
+    Answer(handler, second.card, "disclaimer2Notagree", 130, "不同意", No);
+
+    Panel warning = Card(canvas, "warning", "提示",
+                         "你还没有同意免责声明。\n\n同意后即可开始游戏；选择「仍不同意」，这份声明以后不会再出现。");
+    Answer(handler, warning.card, "warningAgree", -130, "同意", Yes);
+    Answer(handler, warning.card, "warningNotagree", 130, "仍不同意", No);
+
+    NamedButton(canvas, "Showdisclaimer", {560, -320}, {130, 44}, "免责声明", Plain, 20)
+        .Get<Button>()
+        ->BindOperation(handler, "OnButton", "Showdisclaimer");
+
+    handler.disclaimer = first.root;
+    handler.disclaimer2 = second.root;
+    handler.warning = warning.root;
+    return handler;
+}
+
+}  // namespace prowl

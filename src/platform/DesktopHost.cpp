@@ -1,0 +1,43 @@
+// DesktopHost: the start-up answers, the exit, and the rate-limited house advert.
+#include "platform/DesktopHost.h"
+
+#include <fmt/format.h>
+
+#include "platform/AdvertService.h"
+
+namespace prowl {
+
+DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
+
+void DesktopHost::Call(std::string_view method, std::optional<std::string_view> arg) {
+    if (!started_) started_ = now_();
+    if (method == "qorToJava_initQuest") AnswerStartUp();
+    else if (method == "qorToJava_exit" && link_.quit) link_.quit();
+    else if (method == "qorToJava_msg" && arg == "100") MaybeShowAdvert();
+}
+
+void DesktopHost::AnswerStartUp() {
+    if (!link_.post) return;
+    auto post = [&](const char* method, std::optional<std::string> arg) {
+        link_.post(std::string(BridgeObjectName), method, std::move(arg));
+    };
+    post("javaToQor_isShowShop", settings_.isShowShop);
+    post("javaToQor_isShowNotice", settings_.isShowNotice);
+    post("javaToQor_isShowAD", settings_.isShowAD);
+    post("javaToQor_isShowLog", settings_.isShowLog);
+    if (!settings_.bannerUrls.empty()) post("javaToQor_setUrl", fmt::format("{}", fmt::join(settings_.bannerUrls, "|")));
+    post("javaToQor_InitEnd", std::nullopt);
+}
+
+void DesktopHost::MaybeShowAdvert() {
+    if (!settings_.houseAdverts) return;
+    const Clock::time_point now = now_();
+    const Clock::time_point since = lastAdvert_.value_or(*started_);
+    if (now - since < std::chrono::duration<double>(settings_.advertIntervalSeconds)) return;
+    lastAdvert_ = now;
+    AdvertService& adverts = Adverts::Service();
+    adverts.LoadFullScreenVideo();
+    adverts.ShowFullScreenVideo();
+}
+
+}  // namespace prowl
