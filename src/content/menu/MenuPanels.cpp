@@ -73,7 +73,7 @@ const std::array<Attribute, 4> Attributes{{
 void BuildTitleScreen(GameObject& canvas) {
     GameObject& title = UiElement(canvas, "Title", {0, 1}, {300, -92}, {520, 110});
     UiLabel(title, "Prowl", 96, TextAlign::MiddleCenter, Accent);
-    UiLabel(UiElement(canvas, "Tagline", {0, 1}, {300, -170}, {520, 40}), "荒野猎手 · 狩猎、成长、称霸荒原", 26,
+    UiLabel(UiElement(canvas, "Tagline", {0, 1}, {300, -170}, {520, 40}), "荒野猎食者 · 狩猎、成长、称霸荒原", 26,
             TextAlign::MiddleCenter, Color{1, 1, 1, 0.9f});
 
     GameObject& purse = UiElement(canvas, "TitlePurse", {1, 1}, {-170, -56}, {260, 64});

@@ -21,6 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/host/ADManager.h"
+#include "game/host/AdvertClient.h"
 #include "game/modes/CoveringPanel.h"
 #include "game/modes/Menu.h"
 #include "game/modes/MissionModeEntry.h"
@@ -93,6 +95,14 @@ void JoinSkinShop(SkinsManager& skins, const Panels& p) {
     skins.lackGoldsNotice = Templates::Load(MenuLackGoldsTemplate);
     skins.lowCashTip = p.Object("lowCashTip");
     if (Button* close = p.Get<Button>("CloseBtn")) close->BindOperation(skins, "CloseButton");
+    // The shortage panel's video asks the advertising layer for a rewarded video with the
+    // reward code "0" and shows it; watched to the end it pays through GetVideoSucces.
+    Button* video = p.Get<Button>("GetVideo");
+    AdvertClient* adverts = FindOfType<AdvertClient>();
+    if (!video || !adverts) return;
+    video->AddListener([] { ADManager::VideoNum = 0; });
+    video->BindOperation(*adverts, "LoadRewardVideo", "0");
+    video->BindOperation(*adverts, "ShowRewardVideo");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ const Color SkinCard = Color::Rgb(96, 128, 108);
 constexpr float ViewWidth = 1180;
 constexpr float StripWidth = ViewWidth - Menu::StripEnd;
 constexpr float ButtonPitch = StripWidth / SkinKeys::Count;
-constexpr Vec2 ButtonSize{ButtonPitch - 36, 224};
+constexpr Vec2 ButtonSize{ButtonPitch - 36, 214};
 
 const std::array<const char*, SkinKeys::Count> SkinCaptions{"金钱豹", "猎豹", "经典", "猛虎", "黑豹",
                                                             "雪豹",   "白虎", "美洲狮", "金色", "花斑"};
@@ -114,20 +114,21 @@ void BuildSkinShop(GameObject& canvas) {
     close.Add<Button>();
     MenuIcon(close, "CloseShopCross", "icon.close", {0, 0}, 34, Muted);
 
-    GameObject& preview = MenuCard(shop, "SkinPreviewFrame", {0, 125}, {600, 300}, Color{1, 1, 1, 0.06f});
+    GameObject& preview = MenuCard(shop, "SkinPreviewFrame", {0, 135}, {600, 280}, Color{1, 1, 1, 0.06f});
     UiStretched(preview, "SkinPreview").Add<RawImage>([](RawImage& r) {
         r.color = Color{0, 0, 0, 0};
         r.raycastTarget = false;
     });
-    MenuText(preview, "SkinPreviewHint", "点击皮肤即可穿上；未拥有的皮肤，金币足够时买下并穿上", {0, -172}, {700, 30}, 22, Muted);
+    MenuText(preview, "SkinPreviewHint", "点击皮肤即可穿上；未拥有的皮肤，金币足够时买下并穿上", {0, -165}, {700, 30}, 22, Muted);
     GameObject& balance = UiElement(preview, "SkinShopBalance", {1, 0}, {-90, 30}, {170, 40});
     MenuText(balance, "SkinShopBalanceCaption", "余额", {-60, 0}, {60, 40}, 22, Muted);
     MenuGoldCounter(balance, "skinShopShowMoney", {30, 0}, 22);
 
-    GameObject& view = UiElement(shop, "SkinStripView", {0.5f, 0}, {0, 150}, {ViewWidth, 250});
+    // Clear of the corner button that shows the disclaimer again.
+    GameObject& view = UiElement(shop, "SkinStripView", {0.5f, 0}, {0, 188}, {ViewWidth, 240});
     UiPicture(view, "rounded", Color{1, 1, 1, 0.05f}).raycastTarget = false;
     view.Add<RectMask>();
-    GameObject& strip = UiElement(view, "skinViewBg", {0, 0.5f}, {0, 0}, {StripWidth, 250});
+    GameObject& strip = UiElement(view, "skinViewBg", {0, 0.5f}, {0, 0}, {StripWidth, 240});
     strip.Get<RectTransform>()->pivot = {0, 0.5f};
     strip.Add<Image>([](Image& im) { im.color = Color{1, 1, 1, 0.02f}; });
     strip.Add<DragStrip>();

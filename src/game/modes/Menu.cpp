@@ -138,6 +138,7 @@ void Menu::ChooseLevel(int i) {
         Debug::Log(Tag + " no level value for lv" + std::to_string(i));
         return;
     }
+    ADManager::VideoNum = 1;
     Prefs::SetString("LevelName", Values[static_cast<size_t>(i - 1)]);
     World::Current().Scenes().LoadScene("LoadLvMode");
 }
