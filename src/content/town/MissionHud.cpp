@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/missions/GameMenuHandler.h"
-#include "game/missions/OrbitCamera.h"
+#include "game/player/FollowCamera.h"
 
 namespace prowl {
 namespace {
@@ -39,7 +39,7 @@ GameObject& Badge(GameObject& hud, const char* name, const char* caption, Color 
 void Controls(GameObject& hud, GameMenuHandler& menu) {
     GameObject& drag = UiStretched(hud, "CameraDrag");
     drag.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0}; });
-    drag.Add<OrbitDragArea>();
+    drag.Add<CameraDragArea>();
 
     GameObject& stick = UiElement(hud, "Joystick", {0, 0}, {170, 170}, {220, 220});
     UiPicture(stick, "joystick", Color{0.1f, 0.12f, 0.16f, 0.45f});

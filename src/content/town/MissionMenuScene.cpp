@@ -40,7 +40,7 @@ constexpr Vec3 StageAt{0, -500, 0};
 GameObject& Stage(Scene& s, GameObject& canvas, std::array<GameObject*, 2>& characters) {
     GameObject& stage = s.Spawn("PreviewStage");
     stage.SetPosition(StageAt);
-    stage.SetLayer(PreviewLayer);
+    stage.SetLayer(PreviewLayer);  // every part spawned under it takes the layer
     GameObject& disc = s.Spawn("Pedestal", &stage);
     MeshBuilder b;
     b.Cylinder(1.6f, 1.7f, 0.3f, 24, Color::Rgb(120, 150, 90), Mat4::Translation({0, 0.15f, 0}));
@@ -55,7 +55,6 @@ GameObject& Stage(Scene& s, GameObject& canvas, std::array<GameObject*, 2>& char
         characters[i] = &model;
     }
     characters[1]->SetActive(false);
-    stage.SetLayer(PreviewLayer, true);
 
     const SpriteHandle view = Sprite::RenderTarget("missionCharacterPreview", 640, 640);
     GameObject& camera = s.Spawn("PreviewCamera", &stage);
@@ -153,7 +152,7 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     GameObject& properties = UiElement(screen, "characterProperties", {0.5f, 0.5f}, {-360, 90}, {320, 190});
     UiPicture(properties, "rounded", Card);
     UiLabel(UiElement(properties, "SecondName", {0.5f, 1}, {0, -32}, {300, 44}), "梅花鹿", 32, TextAlign::MiddleCenter, Accent);
-    UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-60, 10}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
+    UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-72, 10}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
     UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {10, 10}, {120, 40}), "500", 30, TextAlign::MiddleLeft, Gold);
     UiCaptionButton(properties, "OnBuy", {0, -55}, {200, 60}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
     GameObject& low = MissionText(screen, "lowCoins", {-360, -30}, {360, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
@@ -180,9 +179,12 @@ GameObject& LevelScreen(GameObject& canvas, MenuSceneHandler& menu) {
         const std::string name = "Level" + std::to_string(i);
         GameObject& button = UiCaptionButton(screen, name, {x, y}, {130, 130}, std::to_string(i), Accent, 48);
         button.Get<Button>()->BindOperation(menu, "OnLevelButton", std::to_string(i));
-        // The second child covers the button, taking its presses, until the mission is unlocked.
+        // The second child covers the button until the mission is unlocked. A press goes to the
+        // nearest handler above what it hits, so the lock holds a button of its own that does
+        // nothing: otherwise the press would reach the mission's button through it.
         GameObject& lock = UiStretched(button, "Lock");
         UiPicture(lock, "rounded", Color::Rgb(30, 32, 40, 0.85f));
+        lock.Add<Button>();
         UiPicture(UiElement(lock, "LockIcon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon.lock").raycastTarget = false;
         if (i == 1) lock.SetActive(false);  // the first mission is always open
         handler.levels.push_back(button);
