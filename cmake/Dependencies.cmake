@@ -16,3 +16,20 @@ if(PROWL_DESKTOP)
   pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
   find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
 endif()
+# A JDK (javac and the JVM library) builds the JNI host, its Java activity class and the
+# in-process JVM test; without one they are left out.
+find_package(Java 17 COMPONENTS Development QUIET)
+if(Java_JAVAC_EXECUTABLE AND NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+  # The JVM library and headers of the JDK whose javac is on the path (Debian's
+  # /usr/bin/javac links to /usr/lib/jvm/<jdk>/bin/javac).
+  file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac)
+  get_filename_component(jdk "${javac}" DIRECTORY)
+  get_filename_component(JAVA_HOME "${jdk}" DIRECTORY)
+endif()
+find_package(JNI COMPONENTS JVM QUIET)
+if(Java_Development_FOUND AND JNI_FOUND)
+  set(PROWL_JNI ON)
+else()
+  set(PROWL_JNI OFF)
+  message(STATUS "No JDK found: the JNI host and its test are not built")
+endif()

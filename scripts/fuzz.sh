@@ -21,7 +21,7 @@ for t in "${targets[@]}"; do
     if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "build-fuzz/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="build-fuzz/crashes/$t-" "$found" "tests/fuzz/corpus/$t" >"build-fuzz/$t.log" 2>&1; then
-        echo "fuzz: $t ok ($(grep -o 'number_of_executed_units: [0-9]*' "build-fuzz/$t.log" | cut -d' ' -f2) runs)"
+        echo "fuzz: $t ok ($(grep -ao 'number_of_executed_units: [0-9]*' "build-fuzz/$t.log" | cut -d' ' -f2) runs)"
     else
         echo "fuzz: $t FAILED; see build-fuzz/$t.log and build-fuzz/crashes/"
         tail -n 40 "build-fuzz/$t.log"

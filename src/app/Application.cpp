@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "engine/Log.h"
 #include "platform/DesktopHost.h"
+#include "platform/HouseAdverts.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferences.h"
@@ -53,7 +54,9 @@ int RunApplication(int argc, char** argv) {
     SessionParts parts;
     parts.prefs = OpenPreferences(o);
     parts.host = OpenDesktopHost(o);
+    parts.adverts = std::make_unique<HouseAdverts>();
     parts.seed = o.seed;
+    parts.autoplay = o.autoplay;
     if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(std::move(parts), o);
 #if PROWL_HAS_DESKTOP
     DesktopOptions desktop;

@@ -27,7 +27,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
     return "usage: prowl [--headless] [--frames N] [--dt S] [--seed N] [--scene NAME]\n"
            "             [--prefs PATH | --fresh] [--host-config PATH] [--scenario FILE]\n"
-           "             [--screenshot FILE.png] [--size WxH] [--fullscreen]\n";
+           "             [--screenshot FILE.png] [--size WxH] [--fullscreen] [--autoplay]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -48,6 +48,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--fresh") o.freshPrefs = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             int n = 0;

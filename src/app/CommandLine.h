@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;           ///< PNG to write, then exit
     int width = 1280, height = 720;
     bool fullscreen = false;
+    bool autoplay = false;            ///< the built-in player drives the predator
 };
 
 struct ParsedCommandLine {

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
+#include "game/autoplay/Autoplay.h"
 #include "platform/AdvertService.h"
 #include "platform/HostActivity.h"
 #include "platform/Preferences.h"
@@ -19,6 +20,7 @@ GameSession::GameSession(SessionParts parts) {
     Prefs::Install(std::move(parts.prefs));
     Host::Install(std::move(parts.host));
     Adverts::Install(std::move(parts.adverts));
+    Urls::Install(std::move(parts.urls));
     if (parts.clock) Clock::Set(*parts.clock);
     else Clock::UseSystem();
     Debug::SetEnabled(true);
@@ -37,6 +39,7 @@ GameSession::GameSession(SessionParts parts) {
                               [this] { RequestQuit(); }});
     // A store that keeps progress in a file retries what the disk refused; others ignore it.
     world.Service<UnsavedRetry>();
+    if (parts.autoplay) Autoplay::Install(world, parts.seed);
 }
 
 GameSession::~GameSession() {
@@ -46,6 +49,7 @@ GameSession::~GameSession() {
     Prefs::Install(nullptr);
     Host::Install(nullptr);
     Adverts::Install(nullptr);
+    Urls::Install(nullptr);
     Clock::UseSystem();
     Debug::SetEnabled(true);
 }

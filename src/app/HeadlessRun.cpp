@@ -63,7 +63,7 @@ int RunHeadless(SessionParts parts, const Options& options) {
                 status = 2;
             }
         } else {
-            for (int i = 0, n = options.frames.value_or(600); i < n; ++i) session.Tick(options.dt);
+            for (int i = 0, n = options.frames.value_or(600); i < n && !session.QuitRequested(); ++i) session.Tick(options.dt);
         }
     }
     Debug::RemoveSink(capture);

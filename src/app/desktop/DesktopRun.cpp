@@ -155,17 +155,30 @@ public:
             float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
             last = now;
             session_.Tick(dt);
+            // The host was asked to end the game (the menu's exit): close after this frame.
+            if (session_.QuitRequested()) running_ = false;
             window_.Present();
             Account(dt);
             if (first) {
                 first = false;
                 Debug::Log(fmt::format("desktop: first frame shown {:.0f} ms after start", MillisecondsSinceStart()));
+                WarmUpShaders();
+                last = SDL_GetPerformanceCounter();
             }
             if (!vsync_) Pace(now, frequency);
         }
     }
 
 private:
+    /// While the first screen shows (the start-up waits for its host there anyway), every
+    /// shader variant is built, so no later frame stops to compile one.
+    void WarmUpShaders() {
+        const double start = MillisecondsSinceStart();
+        std::string error;
+        if (!renderer_.PrecompileShaders(error)) Debug::Warn("render: " + error);
+        else Debug::Log(fmt::format("render: shaders built in {:.0f} ms", MillisecondsSinceStart() - start));
+    }
+
     void SyncSize() {
         window_.RefreshSize();
         feed_.SetWindowSize({static_cast<float>(window_.PointWidth()), static_cast<float>(window_.PointHeight())},
@@ -293,6 +306,7 @@ int RunWindow(SessionParts parts, const DesktopOptions& o) {
     }
     std::unique_ptr<SdlWindowContext> window;  // outlives the session, whose renderer draws into it
     parts.audio = OpenAudioDevice();
+    parts.urls = std::make_unique<DesktopUrlOpener>();
     GameSession session(std::move(parts));
     if (!KnownScene(o.startScene)) return 2;
     std::string error;

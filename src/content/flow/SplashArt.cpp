@@ -44,24 +44,44 @@ const Ridge Ridges[] = {
     {0.86f * Height, 90, 230, 37, Hex(34, 36, 44)},      // the near slope with its pines
 };
 
-// The pines stand on the near slope; each is a stack of three narrowing triangles.
-float PineCover(float x, float y, const Ridge& slope) {
-    float cover = 0;
-    for (int i = 0; i < 44; ++i) {
-        const float px = SeededRange(91, i, -20, Width + 20);
-        const float tall = SeededRange(92, i, 50, 130);
-        const float foot = slope.Top(px) + 12;
-        const float top = foot - tall;
-        if (y < top || y > foot) continue;
-        const float along = (y - top) / tall;  // 0 at the tip, 1 at the foot
-        const float tier = std::fmod(along * 3, 1.0f);
-        const float half = tall * 0.22f * (0.35f + 0.65f * tier) * (0.5f + 0.5f * along);
-        if (std::fabs(x - px) < half || (along > 0.9f && std::fabs(x - px) < 3)) cover = 1;
-    }
-    return cover;
-}
+struct Pine {
+    float x, top, foot;
+};
 
-Rgb Pixel(float x, float y) {
+/// Everything that depends on the column only, worked out once: the ridges' tops and the pines.
+struct Layout {
+    std::vector<float> tops[3];
+    std::vector<Pine> pines;
+
+    Layout() {
+        for (int r = 0; r < 3; ++r) {
+            tops[r].resize(Width);
+            for (int x = 0; x < Width; ++x) tops[r][x] = Ridges[r].Top(static_cast<float>(x));
+        }
+        // The pines stand on the near slope; each is a stack of three narrowing triangles.
+        for (int i = 0; i < 44; ++i) {
+            const float px = SeededRange(91, i, -20, Width + 20);
+            const float tall = SeededRange(92, i, 50, 130);
+            const float foot = Ridges[2].Top(px) + 12;
+            pines.push_back({px, foot - tall, foot});
+        }
+    }
+
+    bool Pined(float x, float y) const {
+        for (const Pine& p : pines) {
+            if (y < p.top || y > p.foot) continue;
+            const float tall = p.foot - p.top;
+            const float along = (y - p.top) / tall;  // 0 at the tip, 1 at the foot
+            const float tier = std::fmod(along * 3, 1.0f);
+            const float half = tall * 0.22f * (0.35f + 0.65f * tier) * (0.5f + 0.5f * along);
+            if (std::fabs(x - p.x) < half || (along > 0.9f && std::fabs(x - p.x) < 3)) return true;
+        }
+        return false;
+    }
+};
+
+Rgb Pixel(const Layout& layout, int px, int py) {
+    const float x = static_cast<float>(px), y = static_cast<float>(py);
     Rgb c = Sky(x, y);
     if (y > LakeTop && y < LakeBottom) {
         // The lake mirrors the sky above the horizon, darkened, broken by ripples.
@@ -69,18 +89,16 @@ Rgb Pixel(float x, float y) {
         const float ripple = ValueNoise(x / 40.0f, y / 2.5f, 5) * 0.25f;
         c = Mix(Sky(x + ripple * 30, mirrored), Hex(40, 44, 70), 0.35f + ripple);
     }
-    for (const Ridge& ridge : Ridges) {
-        const float top = ridge.Top(x);
-        const bool far = &ridge == &Ridges[0];
-        if (far && y > LakeTop) continue;
-        const bool middle = &ridge == &Ridges[1];
-        if (middle && y > LakeTop) continue;
+    for (int r = 0; r < 3; ++r) {
+        // The far and middle ridges stand behind the lake.
+        if (r < 2 && y > LakeTop) continue;
+        const float top = layout.tops[r][static_cast<size_t>(px)];
         if (y >= top) {
             const float depth = std::clamp((y - top) / 120.0f, 0.0f, 1.0f);
-            c = Mix(ridge.color, Mix(ridge.color, Hex(20, 18, 26), 0.5f), depth);
+            c = Mix(Ridges[r].color, Mix(Ridges[r].color, Hex(20, 18, 26), 0.5f), depth);
         }
     }
-    if (PineCover(x, y, Ridges[2]) > 0) c = Hex(18, 22, 26);
+    if (layout.Pined(x, y)) c = Hex(18, 22, 26);
     // Grass at the very front and a soft vignette round the edges.
     if (y > 0.93f * Height) c = Mix(c, Hex(12, 14, 16), 0.6f);
     const float dx = x / Width - 0.5f, dy = y / Height - 0.5f;
@@ -93,10 +111,11 @@ struct Splash {
 };
 
 Splash Paint() {
+    const Layout layout;
     std::vector<uint8_t> rgba(static_cast<size_t>(Width) * Height * 4);
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
-            const Rgb c = Pixel(static_cast<float>(x), static_cast<float>(y));
+            const Rgb c = Pixel(layout, x, y);
             uint8_t* p = &rgba[(static_cast<size_t>(y) * Width + x) * 4];
             p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
             p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);

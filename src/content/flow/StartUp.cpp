@@ -1,11 +1,13 @@
 // The persistent pieces and the direct start of a scene.
 #include "content/flow/StartUp.h"
 
+#include "content/flow/PlatformOverlay.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/flow/Quen_GameManager.h"
 #include "game/host/ADManager.h"
 #include "game/host/OrvaPay.h"
+#include "game/host/ToastExample.h"
 #include "platform/HostActivity.h"
 
 namespace prowl {
@@ -16,7 +18,9 @@ void SpawnPersistentPieces(World& world) {
     GameObject& adverts = world.Spawn("ADManager");
     AdvertClient& client = adverts.Add<AdvertClient>();
     adverts.Add<ADManager>([&](ADManager& m) { m.example = client; });
+    adverts.Add<ToastExample>();
     world.Spawn("Quen_GameManager").Add<Quen_GameManager>();
+    SpawnPlatformOverlay(world);
 }
 
 void EnsurePersistentPieces(World& world) {

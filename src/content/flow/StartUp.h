@@ -8,8 +8,9 @@ namespace prowl {
 class World;
 
 /// The host bridge "OrvaPay" (banners on: `isShowNT` "1"), the advertising manager
-/// "ADManager" with its advert client, and the persistent root "Quen_GameManager", each of
-/// which keeps itself across scene changes. "Boot" holds them; a scene opened directly gets
+/// "ADManager" with its advert client and ToastExample, the persistent root
+/// "Quen_GameManager" and the platform's overlay (house adverts, toast), each of which
+/// keeps itself across scene changes. "Boot" holds them; a scene opened directly gets
 /// them the same way.
 void SpawnPersistentPieces(World& world);
 

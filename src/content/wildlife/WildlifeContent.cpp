@@ -5,6 +5,7 @@
 #include <array>
 
 #include "content/ModelObjects.h"
+#include "content/art/AnimalBuild.h"
 #include "content/art/Animals.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
@@ -17,17 +18,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Billboard.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/player/Hit.h"
 #include "game/player/HitMove.h"
 #include "game/wildlife/AnimalDieLogic.h"
+#include "game/wildlife/AnimalHealthBar.h"
 #include "game/wildlife/CarcassDetector.h"
 
 namespace prowl {
 namespace {
-
-constexpr std::array<WildKind, 6> Kinds{WildKind::Deer, WildKind::Pig,  WildKind::Goat,
-                                        WildKind::Bull, WildKind::Wolf, WildKind::Bear};
 
 AnimalKind ArtKind(WildKind kind) {
     switch (kind) {
@@ -47,6 +47,7 @@ struct KindArt {
     Vec3 boxSize;
     Vec3 boxCenter;
     float mass = 1;
+    float legLength = 0.5f;   ///< hip to ground, metres: the water it wades in
 };
 
 std::shared_ptr<const AnimatorController> BuildController(WildKind kind, const AnimalArt& art) {
@@ -97,8 +98,32 @@ const KindArt& ArtOf(WildKind kind) {
         k.boxCenter = b.Center();
         float volume = k.boxSize.x * k.boxSize.y * k.boxSize.z;
         k.mass = 400 * volume;
+        const AnimalBuild build = BuildFor(ArtKind(kind));
+        k.legLength = std::min(build.frontLeg, build.backLeg);
         return k;
     }, static_cast<int>(kind));
+}
+
+// A dark strip with the red of the health left over it, a little above the animal's back.
+void AddHealthBar(GameObject& root, float height) {
+    World& w = root.GetWorld();
+    static const SpriteHandle plain = Sprite::Generated("white", "white", 4, 4);
+    GameObject& bar = w.Spawn("HealthBar", &root);
+    bar.SetLocalPosition({0, height, 0});
+    auto strip = [&](const char* name, Color color, Vec2 size) -> Billboard& {
+        return w.Spawn(name, &bar).Add<Billboard>([&](Billboard& b) {
+            b.sprite = plain;
+            b.color = color;
+            b.size = size;
+        });
+    };
+    Billboard& back = strip("Back", Color{0.05f, 0.05f, 0.05f, 0.7f}, {0.9f, 0.14f});
+    Billboard& fill = strip("Fill", Color::Rgb(225, 55, 45), {0.84f, 0.08f});
+    root.Add<AnimalHealthBar>([&](AnimalHealthBar& h) {
+        h.bar = bar;
+        h.back = back;
+        h.fill = fill;
+    });
 }
 
 template <typename Kind, typename Detector>
@@ -106,16 +131,20 @@ void BuildAnimal(GameObject& root, WildKind kind) {
     const KindArt& art = ArtOf(kind);
     root.SetTag(std::string(TraitsOf(kind).tag));
     SpawnModel(AnimalArtFor(ArtKind(kind)).model, root);
-    root.Add<Kind>();
+    root.Add<Kind>([&](Kind& k) { k.wadeDepth = art.legLength; });
     root.Add<Animator>([&](Animator& a) { a.controller = art.controller; });
     root.Add<BoxCollider>([&](BoxCollider& box) {
         box.size = art.boxSize;
         box.center = art.boxCenter;
     });
+    // Friction 1 against the ground holds a standing animal on slopes up to 45°, and the
+    // drag takes the bounce out of its walk over uneven ground.
     root.Add<Rigidbody>([&](Rigidbody& body) {
         body.mass = art.mass;
         body.useGravity = true;
         body.freezeRotation = true;
+        body.friction = 2;
+        body.drag = 1;
     });
     root.Add<HitMove>([](HitMove& h) { h.hitPref = HitEffectTemplate; });
     root.Add<AnimalDieLogic>();
@@ -128,6 +157,7 @@ void BuildAnimal(GameObject& root, WildKind kind) {
         box.center = {art.boxCenter.x, 1.1f, art.boxCenter.z};
     });
     detector.Add<Detector>();
+    AddHealthBar(root, art.boxCenter.y + art.boxSize.y * 0.5f + 0.35f);
 }
 
 void BuildHitEffect(GameObject& root) {
@@ -178,7 +208,7 @@ const SoundKit& WildSounds() {
 }
 
 void PrepareWildlife() {
-    for (WildKind kind : Kinds) ArtOf(kind);
+    for (WildKind kind : AllWildKinds) ArtOf(kind);
     WildSounds();
 }
 

@@ -1,6 +1,7 @@
 // Building and placing the landscape.
 #include "content/world/Landscape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/InstancedProps.h"
 #include "engine/render/Light.h"
@@ -61,6 +63,29 @@ Vec3 DrySpot(const Heightfield& f) {
     return {0, f.HeightAt(0, 0), 0};
 }
 
+// The water's own volume for what stands in it: a sheet at the surface over every terrain cell
+// that lies partly below it, in the water object's frame. Whatever wades or swims there crosses
+// the sheet; nothing on the dry shore reaches down to it.
+void WetSheet(const Heightfield& f, Vec3 surface, Vec2 size, std::vector<Vec3>& vertices, std::vector<uint32_t>& indices) {
+    const float cell = f.CellSize();
+    const Vec2 origin = f.Origin();
+    auto index = [&](float world, float start) { return static_cast<int>(std::floor((world - start) / cell)); };
+    int x0 = std::max(0, index(surface.x - size.x * 0.5f, origin.x)), x1 = std::min(f.SamplesX() - 2, index(surface.x + size.x * 0.5f, origin.x));
+    int z0 = std::max(0, index(surface.z - size.y * 0.5f, origin.y)), z1 = std::min(f.SamplesZ() - 2, index(surface.z + size.y * 0.5f, origin.y));
+    for (int iz = z0; iz <= z1; ++iz)
+        for (int ix = x0; ix <= x1; ++ix) {
+            float lowest = std::min({f.Sample(ix, iz), f.Sample(ix + 1, iz), f.Sample(ix, iz + 1), f.Sample(ix + 1, iz + 1)});
+            if (lowest >= surface.y) continue;
+            auto corner = [&](int cx, int cz) {
+                Vec3 p = f.GridPoint(cx, cz);
+                vertices.push_back({p.x - surface.x, 0, p.z - surface.z});
+            };
+            auto first = static_cast<uint32_t>(vertices.size());
+            corner(ix, iz), corner(ix + 1, iz), corner(ix, iz + 1), corner(ix + 1, iz + 1);
+            for (uint32_t i : {0u, 2u, 1u, 1u, 2u, 3u}) indices.push_back(first + i);
+        }
+}
+
 }  // namespace
 
 LandscapeArt::LandscapeArt(const TerrainSettings& settings) : field(settings) {
@@ -69,13 +94,13 @@ LandscapeArt::LandscapeArt(const TerrainSettings& settings) : field(settings) {
     float lakeSize = lake.radius * 2.2f;
     waters[0].centre = {lake.centre.x, lake.waterLevel, lake.centre.y};
     waters[0].size = {lakeSize, lakeSize};
-    waters[0].depth = settings.lakeDepth;
     Vec3 pond = PondSpot(field);
     waters[1].centre = {pond.x, pond.y + 0.4f, pond.z};
     waters[1].size = {24, 24};
-    waters[1].depth = 1;
-    for (Water& w : waters)
+    for (Water& w : waters) {
         w.mesh = std::make_shared<const Mesh>(BuildWaterMesh({0, 0}, w.size, 0));
+        WetSheet(field, w.centre, w.size, w.wetVertices, w.wetIndices);
+    }
 
     ScatterSettings scatter;
     std::map<std::pair<int, uint32_t>, size_t> groupOf;
@@ -137,11 +162,9 @@ GameObject& SpawnLandscape(Scene& s, const LandscapeArt& art) {
             ws.mesh = w.mesh;
             ws.size = w.size;
         });
-        // A volume from the bed to above an animal's back, inside the shore line.
-        water.Add<BoxCollider>([&](BoxCollider& box) {
-            box.isTrigger = true;
-            box.size = {w.size.x * 0.6f, w.depth + 3, w.size.y * 0.6f};
-            box.center = {0, (3 - w.depth) * 0.5f, 0};
+        water.Add<MeshCollider>([&](MeshCollider& sheet) {
+            sheet.isTrigger = true;
+            sheet.SetMesh(w.wetVertices, w.wetIndices);
         });
     }
 

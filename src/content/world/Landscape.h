@@ -26,8 +26,10 @@ struct LandscapeArt {
     struct Water {
         Vec3 centre;   ///< at the water's surface
         Vec2 size;
-        float depth = 1;  ///< metres from the surface to the deepest bed
         std::shared_ptr<const Mesh> mesh;
+        /// The trigger sheet at the surface over the wet cells, in the water's frame.
+        std::vector<Vec3> wetVertices;
+        std::vector<uint32_t> wetIndices;
     };
     Heightfield field;
     std::shared_ptr<const Mesh> terrain;
@@ -43,8 +45,9 @@ struct LandscapeArt {
 /// the reference lives as long as the scene.
 const LandscapeArt& GameLandscape();
 
-/// Places the landscape in a scene: "Terrain" (mesh and height collider), the water volumes
-/// "wc1" and "wc2" (translucent surfaces with trigger boxes), the props (drawn instanced; trees
+/// Places the landscape in a scene: "Terrain" (mesh and height collider), the waters "wc1" and
+/// "wc2" (translucent surfaces with a trigger sheet at the surface over the wet ground, so
+/// what wades or swims is in them and what stands on the shore is not), the props (drawn instanced; trees
 /// and rocks solid), "Sun" and "Sky". Returns the terrain object.
 GameObject& SpawnLandscape(Scene& scene, const LandscapeArt& art);
 

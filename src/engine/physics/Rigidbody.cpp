@@ -65,6 +65,7 @@ void Rigidbody::Bind(Binder& b) {
     b.Field("isKinematic", &Rigidbody::isKinematic);
     b.Field("freezeRotation", &Rigidbody::freezeRotation);
     b.Field("drag", &Rigidbody::drag);
+    b.Field("friction", &Rigidbody::friction);
     b.Field("angularDrag", &Rigidbody::angularDrag);
     b.Property("velocity", &Rigidbody::Velocity, &Rigidbody::SetVelocity);
     b.Property("enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled);

@@ -39,6 +39,10 @@ public:
     /// Linear damping: the fraction of velocity lost per second, roughly; 0 is none.
     float drag = 0;
     float angularDrag = 0.05f;
+    /// Friction of the body's volumes against whatever they touch; the coefficient in a
+    /// contact is the product of both sides' (a volume without a body has 0.5), so 2 against
+    /// the ground gives 1 and holds a resting body on slopes up to 45°.
+    float friction = 0.5f;
 
     /// m/s. Read after a step it is the simulated velocity; set, it replaces it at once.
     Vec3 Velocity() const { return state_.velocity; }

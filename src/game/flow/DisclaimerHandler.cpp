@@ -10,15 +10,10 @@ void Show(const Ref<GameObject>& panel, bool on) {
     if (GameObject* o = panel.Get()) o->SetActive(on);
 }
 
+// One answer is one step: the three keys are kept together or not at all.
 void Answer(bool yes) {
-    Prefs::SetInt("disclaimerdone", 1);
-    if (yes) {
-        Prefs::SetInt("disclaimeryes", 1);
-        Prefs::SetInt("disclaimerno", 0);
-    } else {
-        Prefs::SetInt("disclaimerno", 1);
-        Prefs::SetInt("disclaimeryes", 0);
-    }
+    if (yes) Prefs::Write({{"disclaimerdone", 1}, {"disclaimeryes", 1}, {"disclaimerno", 0}});
+    else Prefs::Write({{"disclaimerdone", 1}, {"disclaimerno", 1}, {"disclaimeryes", 0}});
 }
 
 }  // namespace

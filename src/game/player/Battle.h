@@ -1,7 +1,9 @@
-// Battle: the player's bite, a trigger hit-box that hurts the animals it enters.
+// Battle: the player's bite, a trigger hit-box that hurts the animals it enters or holds.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
@@ -11,11 +13,15 @@ namespace prowl {
 class AudioClip;
 class AudioSource;
 class GameObject;
+class Move;
 
 /// On the predator's hit-box (a trigger volume). Each entry into an animal's volume bites
 /// it: Hurted(atk); if that killed it or it was already dead, the cry stops and nothing else
 /// happens; otherwise a hit effect appears on the animal (its first HitMove) and the kind's
-/// cry plays once unless a cry is still playing. Staying inside does not bite again.
+/// cry plays once unless a cry is still playing. Staying inside does not bite again by
+/// itself, but every attack press the player controller accepts re-arms the jaws: after the
+/// frame's updates, each animal inside then is bitten once more (one that entered in that
+/// same frame has had its bite).
 class Battle : public Behaviour {
     PROWL_COMPONENT(Battle, Behaviour)
 public:
@@ -24,12 +30,25 @@ public:
     std::shared_ptr<const AudioClip> bear, pig, wolf, goat, bull, dear;   ///< each kind's cry
 
     void Start() override;
+    void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     static void Bind(Binder& b);
 
 private:
+    struct Held {
+        Ref<GameObject> animal;
+        uint64_t enteredFrame;
+    };
+    /// Bites `o` when it is tagged as one of the six kinds; false for any other object.
+    bool BiteByTag(GameObject& o);
+    /// Bites `animal` as a T when it carries `tag`; false when it does not.
     template <typename T>
-    void Bite(GameObject& animal, const std::shared_ptr<const AudioClip>& cry);
+    bool BiteIf(GameObject& animal, const char* tag, const std::shared_ptr<const AudioClip>& cry);
+
+    Ref<Move> controller_;          // the player controller above the hit-box
+    int attacksSeen_ = 0;           // its accepted attack presses already answered
+    std::vector<Held> inside_;      // the animals the hit-box is in now
 };
 
 }  // namespace prowl

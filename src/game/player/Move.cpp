@@ -180,6 +180,7 @@ void Move::Atk() {
         SetBool("atk", true);
         StatBars::Add(energy, -0.1f);
         canAtk = false;
+        ++attacks;
         if (AudioSource* bite = ad1.Get(); bite && !bite->IsPlaying()) bite->PlayOneShot(atkclip);
     } else {
         SetBool("atk", false);
@@ -269,6 +270,7 @@ void Move::BeHited(float hitAmount) {
 void Move::Bind(Binder& b) {
     b.Field("atkInterval", &Move::atkInterval);
     b.Field("canAtk", &Move::canAtk);
+    b.Field("attacks", &Move::attacks);
     b.Field("atkS", &Move::atkS);
     b.Field("hpAddAmount", &Move::hpAddAmount);
     b.Field("isEat", &Move::isEat);

@@ -40,6 +40,8 @@ public:
     std::vector<Ref<GameObject>> StartPos;
     float atkInterval = 1;   ///< seconds between ticks of the attack clock
     bool canAtk = true;
+    /// Attack presses accepted so far; the bite re-arms on each (Battle).
+    int attacks = 0;
     float atkS = 0;          ///< seconds since the attack clock's last tick
     Ref<AudioSource> ad;     ///< footsteps; the animal's own source, taken on the first frame
     Ref<AudioSource> ad1;    ///< attack sound

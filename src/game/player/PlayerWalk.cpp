@@ -1,10 +1,13 @@
 // PlayerWalk: joystick walking and turning, then the ground under the animal.
 #include "game/player/PlayerWalk.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/ControlKit.h"
 #include "game/player/Ground.h"
+#include "game/wildlife/Water.h"
 
 namespace prowl {
 
@@ -20,7 +23,11 @@ void PlayerWalk::Update() {
 
 void PlayerWalk::LateUpdate() {
     Vec3 p = Ground::ClampToArea(Object().Position());
-    if (auto height = Ground::HeightAt(p)) p.y = *height + groundOffset;
+    if (auto height = Ground::HeightAt(p)) {
+        p.y = *height + groundOffset;
+        // Where the water is deeper than its legs it swims, held up at that depth.
+        if (float surface = 0; Water::SurfaceAt(p, surface)) p.y = std::max(p.y, surface - wadeDepth);
+    }
     if (!(p == Object().Position())) Object().SetPosition(p);
 }
 
@@ -29,6 +36,7 @@ void PlayerWalk::Bind(Binder& b) {
     b.Field("creepSpeed", &PlayerWalk::creepSpeed);
     b.Field("turnSpeed", &PlayerWalk::turnSpeed);
     b.Field("groundOffset", &PlayerWalk::groundOffset);
+    b.Field("wadeDepth", &PlayerWalk::wadeDepth);
 }
 
 }  // namespace prowl

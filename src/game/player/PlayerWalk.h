@@ -9,7 +9,8 @@ namespace prowl {
 /// negative) and "Horizontal" turns it about the world's up. While the run button is held
 /// with "Vertical" forward, Move runs the animal and this behaviour only turns it. After
 /// every frame's moves the animal is kept inside the terrain's area, `groundOffset` above
-/// the surface (so its downward ground ray starts clear of it).
+/// the surface (so its downward ground ray starts clear of it); in water deeper than
+/// `wadeDepth` it swims instead, that far under the water's surface.
 class PlayerWalk : public Behaviour {
     PROWL_COMPONENT(PlayerWalk, Behaviour)
 public:
@@ -17,6 +18,7 @@ public:
     float creepSpeed = 1.5f;  ///< units per second while the creep button is held
     float turnSpeed = 120;    ///< degrees per second at full deflection
     float groundOffset = 0.05f;
+    float wadeDepth = 0.45f;  ///< metres of water it walks in: about its legs' length
 
     void Update() override;
     void LateUpdate() override;

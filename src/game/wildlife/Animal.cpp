@@ -1,6 +1,8 @@
 // Animal: the shared per-frame steps, the bite and the carcass.
 #include "game/wildlife/Animal.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -10,10 +12,12 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/Ground.h"
 #include "game/player/Items.h"
 #include "game/player/Move.h"
 #include "game/player/StatBars.h"
 #include "game/wildlife/PlayerLookup.h"
+#include "game/wildlife/Water.h"
 
 namespace prowl {
 
@@ -25,6 +29,12 @@ void Animal::Start() {
     if (GameObject* manager = Find("GameManager")) it = manager->Get<Items>();
     box_ = Object().Get<BoxCollider>();
     body_ = Object().Get<Rigidbody>();
+    if (const BoxCollider* box = box_.Get()) {
+        size_.halfWidth = box->size.x * 0.5f;
+        size_.halfLength = box->size.z * 0.5f;
+        size_.height = box->size.y;
+    }
+    size_.wadeDepth = wadeDepth;
     lookup_ = &GetWorld().Service<PlayerLookup>();
 }
 
@@ -49,16 +59,18 @@ void Animal::Update() {
     // 5. A player 5 units away or more calms the animal.
     if (distance >= 5) SetFlag(animator, AttackFlag, false);
 
-    // 6. Approach: forward along its facing, then face the player.
-    if (target && distance >= traits_.approachDistance && !isDie) {
-        position += self.Rotation() * Vec3{0, 0, fspeed * dt};
-        self.SetPosition(position);
-        if (Vec3 toPlayer = targetPosition - position; toPlayer.LengthSquared() >= 1e-12f)
-            self.SetRotation(Quat::LookRotation(toPlayer, Vec3::Up()));
-        SetFlag(animator, WalkFlag, true);
-    } else {
-        SetFlag(animator, WalkFlag, false);
+    // 6. Approach: forward along its facing, then face the way toward the player. Deep water
+    // is left whatever the distance.
+    bool walks = false;
+    if (target && !isDie && (distance >= traits_.approachDistance || Water::DepthAt(position) > wadeDepth)) {
+        if (Vec3 way = steering_.Toward(self, size_, targetPosition, Time::GameTime()); way != Vec3{}) {
+            position = Stride(position, self.Rotation() * Vec3{0, 0, fspeed * dt});
+            self.SetPosition(position);
+            self.SetRotation(Quat::LookRotation(way, Vec3::Up()));
+            walks = true;
+        }
     }
+    SetFlag(animator, WalkFlag, walks);
 
     // 7. Fall-out: asked again every frame; the earliest destruction asked for stands.
     if (position.y < traits_.fallOutHeight) RemoveAfter(traits_.fallOutDelay);
@@ -91,11 +103,27 @@ bool Animal::InAttackState(const Animator& animator) {
     return attackName_ && &animator.CurrentStateName(0) == attackName_;
 }
 
+Vec3 Animal::Stride(Vec3 from, Vec3 step) const {
+    Vec3 to = from + step;
+    auto groundHere = Ground::HeightAt(from), groundThere = Ground::HeightAt(to);
+    if (!groundHere || !groundThere) return to;
+    // On the ground (not falling), it keeps the height it rests at over the ground: it walks
+    // up and down slopes instead of pushing into them or stepping off into the air.
+    float clearance = from.y - *groundHere;
+    if (clearance > -0.25f && clearance < 0.3f) to.y = *groundThere + std::max(clearance, 0.0f);
+    return to;
+}
+
 void Animal::BecomeCarcass() {
     isDie = true;
     canBeEat = true;
     if (BoxCollider* box = box_.Get()) box->isTrigger = true;
-    if (Rigidbody* body = body_.Get()) body->useGravity = false;
+    // The carcass stays where it fell: a body still sliding or pushed keeps no speed.
+    if (Rigidbody* body = body_.Get(); body && !body->isKinematic) {
+        body->useGravity = false;
+        body->SetVelocity({});
+        body->isKinematic = true;
+    }
     if (!canplay) return;
     if (traits_.raiseTaskCounter) traits_.raiseTaskCounter(GetWorld());
     if (Animator* animator = anm.Get()) animator->SetTrigger("die");
@@ -157,6 +185,7 @@ void Animal::Bind(Binder& b) {
     b.Field("s", &Animal::s);
     b.Field("e", &Animal::e);
     b.Field("canAddPlayerExp", &Animal::canAddPlayerExp);
+    b.Field("wadeDepth", &Animal::wadeDepth);
     b.Operation("Hurted", &Animal::Hurted);
 }
 

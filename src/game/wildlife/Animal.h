@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "game/wildlife/AnimalTraits.h"
+#include "game/wildlife/Steering.h"
 
 namespace prowl {
 
@@ -31,11 +32,13 @@ class Rigidbody;
 ///  1. measure the distance;  2–3. the kind's own step (the deer's flight);
 ///  4. `isplayatk` = the first layer's state is "attack";
 ///  5. 5 units or more away: the attack flag goes false;
-///  6. alive and at least the approach distance away: forward by `fspeed` × dt, face the
-///     player, "walk" true; otherwise "walk" false;
+///  6. alive and at least the approach distance away (or standing in water deeper than its
+///     legs): forward by `fspeed` × dt along the ground, then face the way its Steering
+///     chooses toward the player (the straight line unless a rock, a trunk, another animal
+///     or deep water is in it), "walk" true; otherwise, or with every way shut, "walk" false;
 ///  7. below the fall-out height: destroyed after the fall-out delay;
-///  8. `Hp` ≤ 0: dead, eatable, its box a trigger without gravity; the first time only the
-///     task counters rise and "die" fires;
+///  8. `Hp` ≤ 0: dead, eatable, its box a trigger, its body stopped where it is (kinematic,
+///     without gravity); the first time only the task counters rise and "die" fires;
 ///  9. the player has just eaten (`Move.isEat`) and this is a carcass: hunger fills and it
 ///     goes after the eaten delay (every carcass at once, not only the one eaten);
 /// 10. the bite clock: every `e` seconds, while in "attack", health falls by the bite; after
@@ -55,6 +58,7 @@ public:
     float e = 1;                   ///< bite clock period, seconds
     bool canAddPlayerExp = true;   ///< the experience has not been given yet
     Ref<Items> it;                 ///< the experience keeper on "GameManager"
+    float wadeDepth = 0.5f;        ///< metres of water it walks into: about its legs' length
 
     /// A bite of `hit` health points from the player (ignored once dead): turns to face the
     /// player and sets the attack flag, which holds until the player is 5 units away.
@@ -84,6 +88,9 @@ protected:
     void SetFlag(Animator* animator, int which, bool value);
     enum Flag { AttackFlag, WalkFlag, RunFlag, FlagCount };
 
+    /// Where a walk of `step` from `from` ends, keeping to the ground when it stands on it.
+    Vec3 Stride(Vec3 from, Vec3 step) const;
+
 private:
     bool InAttackState(const Animator& animator);
     void BecomeCarcass();
@@ -96,6 +103,8 @@ private:
     Ref<Move> controller_;
     Ref<BoxCollider> box_;
     Ref<Rigidbody> body_;
+    Steering steering_;
+    Steering::Body size_;
     PlayerLookup* lookup_ = nullptr;                  // the world's, taken on the first frame
     std::shared_ptr<const AnimatorController> attackController_;  // the one `attackName_` is of
     const std::string* attackName_ = nullptr;         // its first layer's state "attack", if any

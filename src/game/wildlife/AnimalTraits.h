@@ -1,6 +1,7 @@
 // AnimalTraits: the constants that tell the six wild kinds apart (the kind table).
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace prowl {
@@ -8,6 +9,8 @@ namespace prowl {
 class World;
 
 enum class WildKind { Deer, Pig, Goat, Bull, Wolf, Bear };
+inline constexpr std::array<WildKind, 6> AllWildKinds{WildKind::Deer, WildKind::Pig,  WildKind::Goat,
+                                                      WildKind::Bull, WildKind::Wolf, WildKind::Bear};
 
 /// One row of the kind table. Distances in units, the bite in stat-bar units per tick of the
 /// bite clock, delays in seconds of game time.

@@ -1,12 +1,19 @@
 // RandomSpawn: the floors, the order and the placement ranges of the six kinds.
 #include "game/wildlife/RandomSpawn.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/TerrainCollider.h"
+#include "game/player/Ground.h"
 #include "game/wildlife/PlayerLookup.h"
+#include "game/wildlife/Water.h"
 
 namespace prowl {
 namespace {
@@ -25,6 +32,19 @@ constexpr KindRule Rules[] = {
     {"bull", 2, -122, 110, -54, 140},
     {"dear", 2, -192, 160, -134, 140},
 };
+
+// Draws for one animal before the spawner gives up until the next frame.
+constexpr int MaxTries = 24;
+
+// Where an animal can stand: on the map, out of the water and clear of rocks, trunks and
+// other bodies (the ground itself aside).
+bool IsFreeSpot(Vec3 spot) {
+    Vec3 onMap = Ground::ClampToArea(spot);
+    if (std::fabs(onMap.x - spot.x) > 0.01f || std::fabs(onMap.z - spot.z) > 0.01f || Water::DepthAt(spot) > 0) return false;
+    for (Collider* c : Physics::OverlapSphere(spot + Vec3{0, 0.9f, 0}, 0.8f, QueryTriggers::Ignore))
+        if (!dynamic_cast<TerrainCollider*>(c)) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -66,9 +86,20 @@ void RandomSpawn::Create(Kind kind, const std::string& templateName) {
     }
     warnedNoTemplate_[kind] = false;
     const KindRule& rule = Rules[kind];
-    int x = Random::Range(rule.xMin, rule.xMax);
-    int z = Random::Range(rule.zMin, rule.zMax);
-    Instantiate(*Templates::Load(templateName), target->Position() + Vec3{float(x), 0, float(z)}, Object().Rotation());
+    for (int attempt = 0; attempt < MaxTries; ++attempt) {
+        int x = Random::Range(rule.xMin, rule.xMax);
+        int z = Random::Range(rule.zMin, rule.zMax);
+        Vec3 spot = target->Position() + Vec3{float(x), 0, float(z)};
+        if (auto ground = Ground::HeightAt(spot)) {
+            spot.y = *ground;
+            if (!IsFreeSpot(spot)) continue;
+        }
+        Instantiate(*Templates::Load(templateName), spot, Object().Rotation());
+        warnedNoPlace_[kind] = false;
+        return;
+    }
+    if (!warnedNoPlace_[kind]) Debug::Log("RandomSpawn no dry free place for " + std::string(rule.tag) + " around the player");
+    warnedNoPlace_[kind] = true;
 }
 
 void RandomSpawn::Bind(Binder& b) {

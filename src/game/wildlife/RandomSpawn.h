@@ -14,7 +14,9 @@ class GameObject;
 /// (carcasses count until they are gone) and, in that order, adds one animal of each kind at
 /// or below its floor (1 bear, 2 of the others) from the kind's template: at the player's
 /// position plus a random (x, 0, z) from the kind's ranges, with the spawner's rotation.
-/// New animals may land in the air or under the ground; gravity and the fall-out rule do the rest.
+/// On a terrain the animal stands on the ground there, and a spot off the map, in water or
+/// in a rock, a trunk or another body is drawn again (up to 24 times a frame; the next frame
+/// tries anew), so the floors hold on dry land. Without a terrain it keeps the player's height.
 class RandomSpawn : public Behaviour {
     PROWL_COMPONENT(RandomSpawn, Behaviour)
 public:
@@ -41,6 +43,7 @@ private:
     void Create(Kind kind, const std::string& templateName);
 
     bool warnedNoTemplate_[KindCount] = {};
+    bool warnedNoPlace_[KindCount] = {};
     bool warnedNoPlayer_ = false;
 };
 

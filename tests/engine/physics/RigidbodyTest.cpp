@@ -1,6 +1,8 @@
 // Rigid bodies: force modes, explosions, gravity and kinematic switches, bodies added late.
 #include "engine/physics/Rigidbody.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsTestKit.h"
@@ -139,6 +141,39 @@ TEST(Rigidbody, KinematicHoldsStillUntilReleased) {
     Step(w, 20);
     EXPECT_FLOAT_EQ(piece.Position().y, 3);
 }
+
+struct FrictionCase {
+    const char* name;
+    float friction;   // of the body; the slope's own is 0.5
+    bool holds;
+};
+
+class SlopeFriction : public testing::TestWithParam<FrictionCase> {};
+
+TEST_P(SlopeFriction, HoldsABoxOnA30DegreeSlopeOnlyWhenHighEnough) {
+    World w;
+    auto& slope = w.Spawn("Slope");
+    slope.Add<TerrainCollider>([](TerrainCollider& t) {
+        const int n = 33;
+        std::vector<float> h(n * n);
+        for (int r = 0; r < n; ++r)
+            for (int col = 0; col < n; ++col) h[r * n + col] = std::tan(30 * Deg2Rad) * static_cast<float>(col);
+        t.SetHeights(n, n, 1, std::move(h));
+    });
+    // Set down just on the surface, upright and still: only friction keeps it there.
+    float x = 16.3f, z = 16.7f, surface = std::tan(30 * Deg2Rad) * x;
+    auto& box = Crate(w, "Box", {x, surface + 0.5f / std::cos(30 * Deg2Rad), z});
+    box.SetRotation(Quat::AngleAxis(30, Vec3::Forward()));
+    box.Get<Rigidbody>()->friction = GetParam().friction;
+    Step(w, 100);
+    float slid = Distance(box.Position(), {x, surface + 0.5f / std::cos(30 * Deg2Rad), z});
+    if (GetParam().holds) EXPECT_LT(slid, 0.05f);
+    else EXPECT_GT(slid, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frictions, SlopeFriction,
+                         testing::Values(FrictionCase{"Default", 0.5f, false}, FrictionCase{"Doubled", 2, true}),
+                         CaseName());
 
 TEST(Rigidbody, FieldsAreReachableByName) {
     World w;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/WaterSurface.h"
 #include "game/player/PlayerFixture.h"
 #include "game/player/PlayerWalk.h"
 
@@ -61,6 +62,26 @@ TEST(PlayerWalk, StandsOnTheTerrainJustAboveItsSurface) {
     animal.SetPosition({15, -3, 5});
     w.RunFrames(1);
     EXPECT_NEAR(animal.Position().y, 1.5f + 0.05f, 1e-5);
+}
+
+TEST(PlayerWalk, WadesInTheShallowsAndSwimsWhereTheWaterIsDeeper) {
+    World w;
+    Slope(w);
+    // Water at 1.2 m over the slope: 1.2 m deep at x = 0, its shore at x = 12.
+    GameObject& lake = w.Spawn("wc1");
+    lake.SetPosition({10, 1.2f, 10});
+    lake.Add<WaterSurface>([](WaterSurface& s) { s.size = {20, 20}; });
+    GameObject& animal = w.Spawn("Predator");
+    PlayerWalk& walk = animal.Add<PlayerWalk>();
+    struct Spot { float x, y; };
+    const Spot spots[] = {{2, 1.2f - walk.wadeDepth},   // 1 m deep: swims, held under the surface
+                          {9, 0.9f + 0.05f},            // 0.3 m deep: wades on the bed
+                          {15, 1.5f + 0.05f}};          // the dry shore
+    for (const Spot& s : spots) {
+        animal.SetPosition({s.x, 5, 5});
+        w.RunFrames(1);
+        EXPECT_NEAR(animal.Position().y, s.y, 1e-4) << "at x = " << s.x;
+    }
 }
 
 TEST(PlayerWalk, StaysInsideTheTerrainsArea) {

@@ -146,6 +146,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeerFlight,
                                          FleeCase{"At2_5Still", 5, false, false, 2.5f, true}),
                          CaseName{});
 
+TEST(Dear, ACarcassDoesNotFlee) {
+    WildWorld t;
+    // Within 6 units of the player, facing away: alive, it would bolt.
+    Dear& deer = t.Animal<Dear>({0, 0, 5}, 0);
+    deer.Hurted(120);   // found dead only at its step 8: its flight must not run first
+    t.Frames(3);
+    EXPECT_FLOAT_EQ(deer.Object().Position().z, 5);
+    EXPECT_FALSE(deer.anm->GetBool("run"));
+}
+
 TEST(Dear, OnlyThePlayersTouchCalmsIt) {
     WildWorld t;
     Dear& deer = t.Animal<Dear>({0, 0, 5});
@@ -191,21 +201,26 @@ TEST(Animal, ALeftBehindAnimalCalmsAndAnUnbittenOneNeverBites) {
 
 // --- death, the carcass, experience --------------------------------------------------------
 
-TEST(Animal, ADeadAnimalBecomesACarcassThatNeitherBlocksNorFalls) {
+TEST(Animal, ADeadAnimalBecomesACarcassThatNeitherBlocksNorFallsNorSlides) {
     WildWorld t;
     Pig& pig = t.Animal<Pig>({0, 0, 3});
     auto& box = pig.Object().Add<BoxCollider>();
-    auto& body = pig.Object().Add<Rigidbody>();
+    auto& body = pig.Object().Add<Rigidbody>([](Rigidbody& r) { r.useGravity = false; });
     GameObject& panel = t.w.Spawn("Panel");
     Task1& task = panel.Add<Task1>();
     t.Frames(1);
+    body.SetVelocity({4, 0, 0});   // knocked sideways as it dies
     pig.Hurted(150);
     t.Frames(1);
     EXPECT_TRUE(pig.isDie);
     EXPECT_TRUE(pig.canBeEat);
     EXPECT_TRUE(box.isTrigger);
     EXPECT_FALSE(body.useGravity);
+    EXPECT_TRUE(body.isKinematic);
     EXPECT_FALSE(pig.canplay);
+    Vec3 fell = pig.Object().Position();
+    t.Seconds(1);
+    EXPECT_LT(Distance(pig.Object().Position(), fell), 1e-4f);
     t.Frames(5);
     EXPECT_EQ(task.killPigsAmount, 1);
     EXPECT_EQ(pig.anm->CurrentStateName(0), "die");

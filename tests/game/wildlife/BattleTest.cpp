@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/player/Battle.h"
 #include "game/player/Hit.h"
 #include "game/player/HitMove.h"
@@ -133,6 +134,30 @@ TEST(Battle, BitingACarcassChangesNothingButStopsTheCry) {
     EXPECT_TRUE(t.Voices().empty());
 }
 
+TEST(Battle, EachAcceptedAttackPressBitesWhatIsAlreadyInTheJawsOnce) {
+    BiteWorld t;
+    BoxCollider& body = t.Prey<Wolf>({0, 0, 1});
+    Wolf& wolf = *body.Object().Get<Wolf>();
+    t.Frames(1);
+    t.battle.OnTriggerEnter(body);   // walked in: one bite
+    t.Frames(3);
+    EXPECT_FLOAT_EQ(wolf.Hp, 80);
+    // Presses the controller accepts (its count rises) bite again; staying alone does not.
+    for (float left : {60.0f, 40.0f}) {
+        ++t.move.attacks;
+        t.Frames(1);
+        EXPECT_FLOAT_EQ(wolf.Hp, left);
+        t.Frames(30);
+        EXPECT_FLOAT_EQ(wolf.Hp, left);
+    }
+    EXPECT_EQ(t.Effects(body.Object()), 3u);
+    // Out of the jaws, a press bites nothing.
+    t.battle.OnTriggerExit(body);
+    ++t.move.attacks;
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(wolf.Hp, 40);
+}
+
 TEST(Battle, OtherTagsAreIgnored) {
     BiteWorld t;
     GameObject& rock = t.Tagged("Rock", "Untagged");
@@ -158,6 +183,29 @@ TEST(HitMove, TheEffectFollowsTheAnimal) {
     EXPECT_EQ(effect.Parent(), &body.Object());
     body.Object().SetPosition({10, 0, 1});
     EXPECT_NEAR(effect.Position().x, 10, 1e-4f);
+}
+
+TEST(HitMove, ABiteInTheAnimalsFirstFrameShowsItsEffect) {
+    BiteWorld t;
+    BoxCollider& body = t.Prey<Goat>({0, 0, 1});
+    t.battle.OnTriggerEnter(body);   // before the goat's first Update
+    EXPECT_EQ(t.Effects(body.Object()), 1u);
+}
+
+TEST(HitMove, TheModelFlashesBrieflyAndGetsItsColoursBack) {
+    BiteWorld t;
+    BoxCollider& body = t.Prey<Goat>({0, 0, 1});
+    GameObject& part = t.w.Spawn("Torso", &body.Object());
+    MeshRenderer& r = part.Add<MeshRenderer>([](MeshRenderer& m) { m.SetMaterialColor(Color{0.5f, 0.4f, 0.3f, 1}); });
+    HitMove& hit = *body.Object().Get<HitMove>();
+    t.Frames(1);
+    hit.HitM();
+    EXPECT_TRUE(hit.IsFlashing());
+    EXPECT_GT(r.MaterialColor().r, 0.5f);
+    hit.HitM();   // a second bite in the flash only makes it last
+    t.Seconds(HitMove::FlashTime + 0.05f);
+    EXPECT_FALSE(hit.IsFlashing());
+    EXPECT_EQ(r.MaterialColor(), (Color{0.5f, 0.4f, 0.3f, 1}));
 }
 
 TEST(Hit, PlaysItsSoundOnceOnASourceItAdds) {

@@ -1,7 +1,13 @@
 // The spawner: one per kind per frame up to 2 bears and 3 of the others, placed around the player.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/WaterSurface.h"
+#include "game/wildlife/Water.h"
 #include "game/wildlife/RandomSpawn.h"
 #include "game/wildlife/WildlifeFixture.h"
 
@@ -71,6 +77,53 @@ TEST(RandomSpawn, PlacesAroundThePlayerAtItsHeightWithinTheKindsRanges) {
             }
         }
     }
+}
+
+/// Flat ground at 2 m, 800 m square from the origin, with the player in its middle.
+struct GroundedSpawnWorld : SpawnWorld {
+    GroundedSpawnWorld() {
+        w.Spawn("Terrain").Add<TerrainCollider>([](TerrainCollider& t) {
+            t.SetHeights(201, 201, 4, std::vector<float>(201 * 201, 2.0f));
+        });
+        predator.SetPosition({400, 7, 400});
+    }
+    /// A water sheet 1 m over the ground on [x0, x1] × [z0, z1].
+    void Water(float x0, float x1, float z0, float z1) {
+        GameObject& sheet = w.Spawn("wc1");
+        sheet.SetPosition({(x0 + x1) / 2, 3, (z0 + z1) / 2});
+        sheet.Add<WaterSurface>([&](WaterSurface& s) { s.size = {x1 - x0, z1 - z0}; });
+    }
+};
+
+TEST(RandomSpawn, OnTheGroundItDrawsAgainOffWaterAndRocks) {
+    GroundedSpawnWorld t;
+    t.Water(0, 400, 0, 800);   // everything west of the player
+    GameObject& rock = t.w.Spawn("Rock");
+    rock.SetPosition({450, 3, 450});
+    rock.Add<BoxCollider>([](BoxCollider& b) { b.size = {60, 6, 60}; });
+    int placed = 0;
+    for (int round = 0; round < 100; ++round) {
+        t.Frames(1);
+        for (const char* tag : Kinds)
+            for (GameObject* o : t.w.FindAllWithTag(tag)) {
+                Vec3 p = o->Position();
+                EXPECT_EQ(p.y, 2);   // on the ground, not at the player's height
+                EXPECT_EQ(Water::DepthAt(p), 0) << tag << " in the water at " << p.x << " " << p.z;
+                EXPECT_FALSE(std::fabs(p.x - 450) < 30.5f && std::fabs(p.z - 450) < 30.5f) << tag << " in the rock";
+                ++placed;
+                Destroy(*o);
+            }
+    }
+    // Every frame still brings its animals: the floors hold.
+    EXPECT_EQ(placed, 100 * 6);
+}
+
+TEST(RandomSpawn, WithNoDryPlaceInReachItSaysSoOnceAndTriesAgain) {
+    GroundedSpawnWorld t;
+    t.Water(0, 800, 0, 800);
+    t.Frames(5);
+    EXPECT_EQ(t.Counts(), (Counts{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(std::count(t.log->Lines().begin(), t.log->Lines().end(), "RandomSpawn no dry free place for bear around the player"), 1);
 }
 
 TEST(RandomSpawn, APigCarcassBlocksANewPigUntilItIsGone) {

@@ -375,6 +375,8 @@ void Bodies::ApplySettings(BodySlot& b) {
     b.freeze = rb.freezeRotation;
     b.drag = rb.drag;
     b.angularDrag = rb.angularDrag;
+    b.friction = rb.friction;
+    body.setFriction(b.friction);
     int flags = body.getFlags();
     body.setFlags(b.gravity ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(b.gravity && !b.kinematic ? Bt(gravity_) : btVector3(0, 0, 0));
@@ -498,7 +500,7 @@ void Bodies::PollBody(BodySlot& b) {
         ApplySettings(b);
     }
     if (rb.useGravity != b.gravity || rb.freezeRotation != b.freeze || rb.drag != b.drag ||
-        rb.angularDrag != b.angularDrag) {
+        rb.angularDrag != b.angularDrag || rb.friction != b.friction) {
         ApplySettings(b);
         b.body->activate(true);
     }

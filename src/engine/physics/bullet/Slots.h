@@ -112,6 +112,7 @@ struct BodySlot {
     bool freeze = false;
     float drag = 0;
     float angularDrag = 0;
+    float friction = 0.5f;
     bool wasActive = false;
     Vec3 preStepVelocity;
 };

@@ -1,0 +1,57 @@
+// HouseAdverts: the desktop's advert service, which serves the game's own adverts.
+#pragma once
+
+#include <optional>
+
+#include "platform/AdvertService.h"
+
+namespace prowl {
+
+/// Its adverts are local, so every load succeeds at once. One advert shows at a time, for
+/// its length of real time, counted by Tick (whoever draws it ticks it, also while the
+/// game is paused); the game goes on beneath it. A full-screen video can be closed after
+/// its first seconds and closes itself at its end; a splash likewise. A rewarded video can
+/// be closed at any time, but reports `Finished` only once it has run to its end, and then
+/// stays a moment to say so before it closes itself.
+class HouseAdverts final : public AdvertService {
+public:
+    enum class Kind { Splash, FullScreenVideo, RewardedVideo };
+    static constexpr double SplashSeconds = 3, FullScreenSeconds = 6, FullScreenClosableAfter = 3, RewardedSeconds = 10,
+                            RewardedThanksSeconds = 2.5;
+
+    /// What shows now.
+    struct Showing {
+        Kind kind;
+        int card;             ///< which of the game's adverts, counting up from 0 with each shown
+        double secondsLeft;   ///< until it ends (a rewarded video: until it pays)
+        bool closable;
+        bool rewarded;        ///< a rewarded video that has run to its end
+    };
+
+    void LoadSplash() override;
+    void LoadFullScreenVideo() override { fullScreenLoaded_ = true; }
+    void ShowFullScreenVideo() override;
+    void LoadRewardedVideo() override;
+    void ShowRewardedVideo() override;
+    /// A rewarded video the host shows for itself (the mission mode's video button): run to
+    /// its end it calls `paid`; the game's rewarded listener hears nothing of it.
+    void ShowRewardedVideoFor(std::function<void()> paid);
+
+    void Tick(double seconds);
+    /// The player's close button; ignored while the advert cannot be closed yet.
+    void Close();
+    const std::optional<Showing>& Current() const { return showing_; }
+
+private:
+    void Show(Kind kind, double length);
+    void End();
+    void Rewarded(RewardedEvent event);
+
+    bool fullScreenLoaded_ = false, rewardedLoaded_ = false;
+    std::optional<Showing> showing_;
+    std::function<void()> paid_;  // set while the host's own rewarded video shows
+    double shownFor_ = 0;
+    int nextCard_ = 0;
+};
+
+}  // namespace prowl

@@ -1,0 +1,114 @@
+// The house adverts: one at a time, their lengths, when they may be closed, and the rewarded
+// video's events, paid only when it ran to its end.
+#include "platform/HouseAdverts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace prowl::test {
+namespace {
+
+/// The service with its events recorded; Seconds ticks it in steps of 0.1 s, as frames do.
+struct Recorded {
+    HouseAdverts service;
+    std::vector<RewardedEvent> events;
+    Recorded() {
+        service.SetRewardedListener([this](RewardedEvent e) { events.push_back(e); });
+    }
+    HouseAdverts* operator->() { return &service; }
+    void Seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 10 + 0.5); ++i) service.Tick(0.1);
+        service.Tick(1e-6);  // past the rounding of the steps
+    }
+};
+
+TEST(HouseAdverts, AFullScreenVideoShowsOnlyOnceLoadedAndClosesAfterItsFirstSeconds) {
+    Recorded ads;
+    ads->ShowFullScreenVideo();
+    EXPECT_FALSE(ads->Current()) << "nothing loaded, nothing shown";
+    ads->LoadFullScreenVideo();
+    ads->ShowFullScreenVideo();
+    ASSERT_TRUE(ads->Current());
+    EXPECT_EQ(ads->Current()->kind, HouseAdverts::Kind::FullScreenVideo);
+    EXPECT_FALSE(ads->Current()->closable);
+    ads->Close();
+    EXPECT_TRUE(ads->Current()) << "too early to close";
+    ads.Seconds(3);
+    EXPECT_TRUE(ads->Current()->closable);
+    ads->Close();
+    EXPECT_FALSE(ads->Current());
+    // The load went with the advert shown.
+    ads->ShowFullScreenVideo();
+    EXPECT_FALSE(ads->Current());
+    EXPECT_TRUE(ads.events.empty());
+}
+
+TEST(HouseAdverts, AnAdvertEndsByItselfAndTheNextCardFollows) {
+    Recorded ads;
+    ads->LoadSplash();
+    ASSERT_TRUE(ads->Current());
+    EXPECT_TRUE(ads->Current()->closable);
+    const int first = ads->Current()->card;
+    ads->LoadFullScreenVideo();
+    ads->ShowFullScreenVideo();
+    EXPECT_EQ(ads->Current()->kind, HouseAdverts::Kind::Splash) << "one at a time";
+    ads.Seconds(HouseAdverts::SplashSeconds);
+    EXPECT_FALSE(ads->Current());
+    ads->ShowFullScreenVideo();
+    ASSERT_TRUE(ads->Current());
+    EXPECT_EQ(ads->Current()->card, first + 1);
+    ads.Seconds(HouseAdverts::FullScreenSeconds);
+    EXPECT_FALSE(ads->Current());
+    // Paused games do not stop the count: only real time is ticked in.
+    ads->Tick(0);
+    ads->Tick(-1);
+}
+
+TEST(HouseAdverts, ARewardedVideoClosedEarlyReportsNoFinish) {
+    Recorded ads;
+    ads->ShowRewardedVideo();
+    EXPECT_FALSE(ads->Current());
+    ads->LoadRewardedVideo();
+    ads->ShowRewardedVideo();
+    ASSERT_TRUE(ads->Current());
+    EXPECT_TRUE(ads->Current()->closable);
+    ads.Seconds(HouseAdverts::RewardedSeconds - 1);
+    ads->Close();
+    EXPECT_FALSE(ads->Current());
+    EXPECT_EQ(ads.events, (std::vector<RewardedEvent>{RewardedEvent::Loaded, RewardedEvent::Shown, RewardedEvent::Closed}));
+}
+
+TEST(HouseAdverts, ARewardedVideoWatchedToTheEndPaysThenSaysSoAndCloses) {
+    Recorded ads;
+    ads->LoadSplash();
+    ads->LoadRewardedVideo();
+    ads->ShowRewardedVideo();
+    EXPECT_EQ(ads->Current()->kind, HouseAdverts::Kind::RewardedVideo) << "it takes the splash's place";
+    ads.Seconds(HouseAdverts::RewardedSeconds);
+    ASSERT_TRUE(ads->Current());
+    EXPECT_TRUE(ads->Current()->rewarded);
+    EXPECT_EQ(ads.events.back(), RewardedEvent::Finished);
+    ads.Seconds(HouseAdverts::RewardedThanksSeconds);
+    EXPECT_FALSE(ads->Current());
+    EXPECT_EQ(ads.events, (std::vector<RewardedEvent>{RewardedEvent::Loaded, RewardedEvent::Shown, RewardedEvent::Finished,
+                                                      RewardedEvent::Closed}));
+}
+
+TEST(HouseAdverts, TheHostsOwnRewardedVideoPaysTheHostAndTellsTheGameNothing) {
+    Recorded ads;
+    int paid = 0;
+    ads->ShowRewardedVideoFor([&] { ++paid; });
+    ads.Seconds(HouseAdverts::RewardedSeconds - 2);
+    ads->Close();
+    EXPECT_EQ(paid, 0) << "closed early";
+    ads->ShowRewardedVideoFor([&] { ++paid; });
+    ads.Seconds(HouseAdverts::RewardedSeconds);
+    EXPECT_EQ(paid, 1);
+    ads.Seconds(HouseAdverts::RewardedThanksSeconds);
+    EXPECT_FALSE(ads->Current());
+    EXPECT_TRUE(ads.events.empty());
+}
+
+}  // namespace
+}  // namespace prowl::test
