@@ -13,8 +13,10 @@ class GameObject;
 /// that is clear: no solid volume within a stride ahead of either shoulder (the ground counts
 /// only where it is steeper than `MaxSlope`; the player, the goal itself, never does), and
 /// no water deeper than half the walker's legs a step ahead, unless it is shallower than
-/// where the walker stands (the way out): so its body keeps out of water over its legs. A detour keeps to the side it first took until the straight
-/// line is clear again, so a walker follows a shore or a row of trunks instead of dithering.
+/// where the walker stands (the way out): so its body keeps out of water over its legs. A
+/// detour keeps to the side it first took until the straight line is clear again, so a
+/// walker follows a shore or a row of trunks instead of dithering; other animals are only
+/// stepped round by turns of up to 60° (beyond, it pushes past them rather than turn back).
 /// A walker that makes no headway along a clear line for `StallTime` takes the next
 /// direction round on that side for a while: something the probes missed is in its way.
 class Steering {
@@ -39,7 +41,8 @@ public:
     void Reset() { *this = Steering(); }
 
 private:
-    bool Clear(const GameObject& walker, const Body& body, Vec3 direction, float depthHere) const;
+    /// `bodiesBlock`: other moving bodies (animals) count as in the way.
+    bool Clear(const GameObject& walker, const Body& body, Vec3 direction, float depthHere, bool bodiesBlock) const;
     bool Stalled(Vec3 position, double now);
 
     Vec3 heading_{};
