@@ -14,18 +14,14 @@ namespace {
 constexpr float FanStep = 30;   // degrees between two directions tried
 constexpr float GoRoundTime = 2;
 
-Vec3 Flat(Vec3 v) {
-    v.y = 0;
-    return v.LengthSquared() > 1e-12f ? v.Normalized() : Vec3{};
-}
-
 Vec3 Turned(Vec3 direction, float degrees) { return Quat::AngleAxis(degrees, Vec3::Up()) * direction; }
 
 }  // namespace
 
 Vec3 Steering::Toward(const GameObject& walker, const Body& body, Vec3 goal, double now) {
     Vec3 position = walker.Position();
-    Vec3 straight = Flat(goal - position);
+    // The line to the goal, bent round any water that lies across it.
+    Vec3 straight = Water::WayRound(position, goal, waterSide_);
     if (straight == Vec3{}) return {};
     if (Stalled(position, now)) {
         goRoundUntil_ = now + GoRoundTime;
