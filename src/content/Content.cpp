@@ -2,6 +2,7 @@
 #include "content/Content.h"
 
 #include "content/flow/FlowScenes.h"
+#include "content/offers/OfferContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterWildlifeContent();
     RegisterGameScenes();
     RegisterFlowScenes();
+    RegisterOfferTemplates();
 }
 
 std::string DefaultStartScene() { return "Boot"; }

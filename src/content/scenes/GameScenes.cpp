@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/flow/DisclaimerPanels.h"
+#include "content/offers/OfferContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/TaskTemplates.h"
 #include "content/ui/UiKit.h"
@@ -156,6 +157,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     MapWaters(*player.hud, land);
     ArmTheBite(*player.predator);
     Ambience(s);
+    PlaceNoticeIconsInGame();
 
     WildWorldRig rig;
     rig.predator = player.predator;
