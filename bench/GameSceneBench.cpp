@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #ifdef PROWL_HAS_DESKTOP
 #include "OffscreenRenderer.h"
 #endif
@@ -50,22 +50,6 @@ SessionParts BenchParts() {
     parts.seed = 7;
     parts.prepareInline = true;
     return parts;
-}
-
-/// Times every frame itself and reports the median, which one slow frame does not move.
-template <typename F>
-void TimeFrames(benchmark::State& state, F&& frame) {
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        frame();
-        auto end = std::chrono::steady_clock::now();
-        double seconds = std::chrono::duration<double>(end - start).count();
-        state.SetIterationTime(seconds);
-        ms.push_back(seconds * 1e3);
-    }
-    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
 }
 
 /// "GameScene" loaded headless and played for two seconds: the spawner has stocked its

@@ -20,6 +20,7 @@ GameSession::GameSession(SessionParts parts) {
     Prefs::Install(std::move(parts.prefs));
     Host::Install(std::move(parts.host));
     Adverts::Install(std::move(parts.adverts));
+    Urls::Install(std::move(parts.urls));
     if (parts.clock) Clock::Set(*parts.clock);
     else Clock::UseSystem();
     Debug::SetEnabled(true);
@@ -48,6 +49,7 @@ GameSession::~GameSession() {
     Prefs::Install(nullptr);
     Host::Install(nullptr);
     Adverts::Install(nullptr);
+    Urls::Install(nullptr);
     Clock::UseSystem();
     Debug::SetEnabled(true);
 }

@@ -2,11 +2,13 @@
 #include "content/Content.h"
 
 #include "content/flow/FlowScenes.h"
+#include "content/menu/MenuScene.h"
 #include "content/offers/OfferContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/town/TownContent.h"
 #include "content/ui/SpriteArt.h"
 #include "content/wildlife/WildlifeContent.h"
 
@@ -20,6 +22,8 @@ void RegisterContent() {
     RegisterWildlifeContent();
     RegisterGameScenes();
     RegisterFlowScenes();
+    RegisterTownContent();
+    RegisterMenuContent();
     RegisterOfferTemplates();
 }
 

@@ -6,6 +6,7 @@
 
 #include "ScratchDir.h"
 #include "engine/Log.h"
+#include "platform/HouseAdverts.h"
 #include "platform/ScriptedAdverts.h"
 
 namespace prowl::test {
@@ -155,6 +156,19 @@ TEST(DesktopHost, TheCueShowsAHouseAdvertAtMostOncePerInterval) {
     t.now += std::chrono::seconds(31);
     t.host.Call("qorToJava_msg", "100");
     EXPECT_EQ(adverts.Requests().size(), 4u);
+    Adverts::Install(nullptr);
+}
+
+TEST(DesktopHost, TheMissionVideoWatchedToItsEndPaysItsCoins) {
+    auto installed = std::make_unique<HouseAdverts>();
+    HouseAdverts& adverts = *installed;
+    Adverts::Install(std::move(installed));
+    ConnectedHost t;
+    t.host.Call("Reward", std::nullopt);
+    ASSERT_TRUE(adverts.Current());
+    EXPECT_TRUE(t.posted.empty());
+    adverts.Tick(HouseAdverts::RewardedSeconds + 0.01);
+    EXPECT_EQ(t.posted, (std::vector<Posted>{{"MenuSceneHandler", "RewardCoins", std::nullopt}}));
     Adverts::Install(nullptr);
 }
 

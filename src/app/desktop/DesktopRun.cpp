@@ -306,6 +306,7 @@ int RunWindow(SessionParts parts, const DesktopOptions& o) {
     }
     std::unique_ptr<SdlWindowContext> window;  // outlives the session, whose renderer draws into it
     parts.audio = OpenAudioDevice();
+    parts.urls = std::make_unique<DesktopUrlOpener>();
     GameSession session(std::move(parts));
     if (!KnownScene(o.startScene)) return 2;
     std::string error;

@@ -28,13 +28,17 @@ struct Skin {
 };
 
 inline constexpr int SkinCount = 10;
+/// The index of the look BuildAnimal(AnimalKind::Predator) has: the shop's free third skin.
+inline constexpr int ModelSkin = 2;
 
-/// The ten skins, in shop order; skin 0 is the look BuildAnimal(AnimalKind::Predator) has.
+/// The ten skins, in shop order.
 std::span<const Skin> PredatorSkins();
 
 /// A copy of the predator whose fur is recoloured for `skin`; eyes, nose and claws keep
 /// their colours. The pattern is laid by each face's position in the model, so it runs
 /// on across parts. Takes the model as BuildAnimal(AnimalKind::Predator) makes it.
 ModelNode ApplySkin(const ModelNode& predator, const Skin& skin);
+/// The same for any model: the faces of `original`'s base and belly colours are recoloured.
+ModelNode ApplySkin(const ModelNode& model, const Skin& skin, const Skin& original);
 
 }  // namespace prowl

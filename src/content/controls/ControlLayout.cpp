@@ -20,6 +20,8 @@ const std::vector<ControlRow>& ControlLayout() {
         {"drinkButton", "R", "喝水（在水中按住）", "drink (hold, in the water)", {Key::R}, {}, {PadButton::DpadDown}, {},
          "十字键下", "d-pad down"},
         {"howlButton", "Q", "嚎叫", "howl", {Key::Q}, {}, {PadButton::DpadUp}, {}, "十字键上", "d-pad up"},
+        {"g", "G", "攻击（狂暴任务）", "attack (rampage missions)", {Key::G}, {}, {PadButton::DpadRight}, {}, "十字键右",
+         "d-pad right"},
         {"", "Esc", "暂停 / 继续", "pause / resume", {}, {}, {}, {}, "Start"},
         {"", "F11", "全屏", "full screen"},
         {"", "F1 / H", "显示或隐藏操作说明", "show or hide the controls help"},

@@ -26,14 +26,25 @@ struct Panel {
     GameObject& card;
 };
 
-Panel Card(GameObject& canvas, std::string name, std::string title, std::string body) {
-    GameObject& root = UiStretched(canvas, std::move(name));
+// Every part is named after its panel or button: two panels may be open at once, over a
+// menu with buttons of its own.
+GameObject& NamedButton(GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* caption, Color color,
+                        int captionSize = 28) {
+    GameObject& button = UiCaptionButton(parent, name, position, size, caption, color, captionSize);
+    button.FindChild("Caption")->SetName(std::string(name) + "Caption");
+    return button;
+}
+
+Panel Card(GameObject& canvas, const std::string& name, std::string title, std::string body) {
+    GameObject& root = UiStretched(canvas, name);
     // The shade takes every press that misses the card, so the menu waits for the answer.
     root.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.6f}; });
-    GameObject& card = UiElement(root, "Card", {0.5f, 0.5f}, {0, 0}, {760, 470});
+    GameObject& card = UiElement(root, name + "Card", {0.5f, 0.5f}, {0, 0}, {760, 470});
     UiPicture(card, "rounded", CardColor);
-    UiLabel(UiElement(card, "Title", {0.5f, 1}, {0, -48}, {700, 56}), std::move(title), 38, TextAlign::MiddleCenter, Heading);
-    Text& text = UiLabel(UiElement(card, "Body", {0.5f, 0.5f}, {0, 22}, {680, 270}), std::move(body), 25, TextAlign::UpperLeft);
+    UiLabel(UiElement(card, name + "Title", {0.5f, 1}, {0, -48}, {700, 56}), std::move(title), 38, TextAlign::MiddleCenter,
+            Heading);
+    Text& text = UiLabel(UiElement(card, name + "Body", {0.5f, 0.5f}, {0, 22}, {680, 270}), std::move(body), 25,
+                         TextAlign::UpperLeft);
     text.wrap = true;
     text.lineSpacing = 1.25f;
     root.SetActive(false);
@@ -41,7 +52,7 @@ Panel Card(GameObject& canvas, std::string name, std::string title, std::string 
 }
 
 void Answer(DisclaimerHandler& handler, GameObject& card, const char* name, float x, const char* caption, Color color) {
-    UiCaptionButton(card, name, {x, -180}, {200, 64}, caption, color).Get<Button>()->BindOperation(handler, "OnButton", name);
+    NamedButton(card, name, {x, -180}, {200, 64}, caption, color).Get<Button>()->BindOperation(handler, "OnButton", name);
 }
 
 }  // namespace
@@ -56,7 +67,7 @@ DisclaimerHandler& BuildDisclaimer(Scene& s) {
                        "请勿在现实中模仿游戏里的行为。\n\n游戏进度只保存在这台设备上。");
     Answer(handler, first.card, "Agree", -230, "同意", Yes);
     Answer(handler, first.card, "disclaimer2", 0, "查看详情", Plain);
-    UiCaptionButton(first.card, "privacypolicy", {230, -180}, {200, 64}, "隐私政策", Plain)
+    NamedButton(first.card, "privacypolicy", {230, -180}, {200, 64}, "隐私政策", Plain)
         .Get<Button>()
         ->BindOperation(handler, "privacypolicy");
 
@@ -71,7 +82,7 @@ DisclaimerHandler& BuildDisclaimer(Scene& s) {
     Answer(handler, warning.card, "warningAgree", -130, "同意", Yes);
     Answer(handler, warning.card, "warningNotagree", 130, "仍不同意", No);
 
-    UiCaptionButton(canvas, "Showdisclaimer", {560, -320}, {130, 44}, "免责声明", Plain, 20)
+    NamedButton(canvas, "Showdisclaimer", {560, -320}, {130, 44}, "免责声明", Plain, 20)
         .Get<Button>()
         ->BindOperation(handler, "OnButton", "Showdisclaimer");
 

@@ -70,11 +70,6 @@ void BuildLoadLvMode(Scene& s) {
     s.Spawn("LoadLvMode").Add<LoadLvMode>([](LoadLvMode& l) { l.loadSpeed = LoadSpeed; });
 }
 
-void PrepareLevelPreview() {
-    PrepareSplash();
-    if (auto target = LevelTargetOf(Prefs::GetString("LevelName"))) UploadModel(SceneAssets::Current(), AnimalArtFor(target->kind).model);
-}
-
 }  // namespace
 
 void RegisterFlowScenes() {
@@ -84,7 +79,8 @@ void RegisterFlowScenes() {
                                 PrepareSplash();
                                 UploadModel(SceneAssets::Current(), AnimalArtFor(AnimalKind::Predator).model);
                             }});
-    SceneManager::Register({"LoadLvMode", BuildLoadLvMode, [](LoadProgress&) { PrepareLevelPreview(); }});
+    // The level's animal is read from the store when the scene is built, on the main thread.
+    SceneManager::Register({"LoadLvMode", BuildLoadLvMode, [](LoadProgress&) { PrepareSplash(); }});
 }
 
 }  // namespace prowl

@@ -1,4 +1,4 @@
-// The outdoor music loop: chords, bass, melody and shaker written out as notes and rendered.
+// The music loops: chords, bass, melody and percussion written out as notes and rendered.
 #include "content/sound/Music.h"
 
 #include <array>
@@ -7,6 +7,7 @@
 
 #include "content/sound/Envelope.h"
 #include "content/sound/Filter.h"
+#include "content/sound/MusicVoices.h"
 #include "content/sound/Oscillator.h"
 #include "content/sound/Signal.h"
 
@@ -15,10 +16,10 @@ namespace {
 
 constexpr float Beat = 60.0f / 96.0f;
 constexpr float Bar = 4 * Beat;
+constexpr float TownBeat = 60.0f / 120.0f;
 // Long enough for the last chord's release to ring out before it is folded back.
 constexpr float Tail = 2.5f;
 
-float Hz(int midi) { return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f); }
 
 struct Note {
     float beat;    // from the start of the loop
@@ -42,48 +43,11 @@ constexpr Note Melody[] = {
     {28, 64, 2},
 };
 
-// A warm chord: each note two saws a few cents apart, the whole darkened and swelled as one.
-void Pad(Signal& s, float at, float seconds, const int (&notes)[3]) {
-    struct Tone {
-        Oscillator low, high;
-        float hz;
-    };
-    std::array<Tone, 3> tones{{{Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[0])},
-                               {Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[1])},
-                               {Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[2])}}};
-    Biquad dark(Pass::Low, 1100, 0.7f, s.SampleRate());
-    const Adsr envelope{0.6f, 0.6f, 0.75f, 0.9f};
-    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + envelope.End(seconds)); ++i) {
-        float chord = 0;
-        for (Tone& tone : tones) chord += tone.low.Next(tone.hz * 0.9977f) + tone.high.Next(tone.hz * 1.0023f);
-        s[i] += 0.08f * envelope.At(s.TimeAt(i) - at, seconds) * dark.Process(chord);
-    }
-}
-
-// A plucked string: a few harmonics dying away, the upper ones faster.
-void Pluck(Signal& s, float at, float seconds, int midi, float level, float ring) {
-    Oscillator first(Wave::Sine, s.SampleRate()), second(Wave::Sine, s.SampleRate()), third(Wave::Sine, s.SampleRate());
-    const float hz = Hz(midi);
-    const Adsr hold{0.004f, 0.0f, 1.0f, 0.12f};
-    // The decays advance by a constant factor per sample: exp(-t / ring) without an exp each.
-    const float step = 1.0f / static_cast<float>(s.SampleRate());
-    const float fade1 = std::exp(-step / ring), fade2 = fade1 * fade1, fade3 = std::exp(-step / (0.3f * ring));
-    float decay1 = 1, decay2 = 1, decay3 = 1;
-    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + seconds + 0.12f); ++i) {
-        const float t = s.TimeAt(i) - at;
-        const float tone = first.Next(hz) * decay1 + 0.35f * second.Next(2 * hz) * decay2 + 0.12f * third.Next(3 * hz) * decay3;
-        s[i] += level * hold.At(t, seconds) * tone;
-        decay1 *= fade1;
-        decay2 *= fade2;
-        decay3 *= fade3;
-    }
-}
-
 // A soft shaker on every off-beat eighth, a little louder after the beat than before it.
-void Shaker(Signal& s, float seconds) {
+void Shaker(Signal& s, float seconds, float beat = Beat) {
     Noise noise(171);
     Biquad bright(Pass::High, 6000, 0.7f, s.SampleRate());
-    for (float at = Beat * 0.5f; at < seconds; at += Beat) {
+    for (float at = beat * 0.5f; at < seconds; at += beat) {
         for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + 0.08f); ++i) {
             const float t = s.TimeAt(i) - at;
             s[i] += 0.05f * std::exp(-t / 0.025f) * bright.Process(noise.Next());
@@ -91,7 +55,50 @@ void Shaker(Signal& s, float seconds) {
     }
 }
 
+// A kick drum: a sine falling in pitch, gone in a fifth of a second.
+void Kick(Signal& s, float at) {
+    Oscillator body(Wave::Sine, s.SampleRate());
+    const Curve drop({{0, 130}, {0.12f, 45}}, true);
+    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + 0.2f); ++i) {
+        const float t = s.TimeAt(i) - at;
+        s[i] += 0.5f * std::exp(-t / 0.07f) * body.Next(drop.At(t));
+    }
+}
+
+// The town tune: a whistled line in C, one bar per chord, two passes with a turn at the end.
+constexpr int TownChords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+constexpr int TownRoots[4] = {36, 33, 29, 31};
+constexpr Note TownTune[] = {
+    {0, 72, 0.5f}, {1, 76, 0.5f}, {1.5f, 79, 0.5f}, {2, 76, 1}, {3, 74, 0.5f}, {3.5f, 72, 0.5f},
+    {4, 69, 0.5f}, {5, 72, 0.5f}, {5.5f, 76, 0.5f}, {6, 74, 1.5f},
+    {8, 77, 0.5f}, {9, 76, 0.5f}, {9.5f, 74, 0.5f}, {10, 72, 1}, {11, 69, 1},
+    {12, 71, 0.5f}, {12.5f, 74, 0.5f}, {13, 79, 1}, {14, 77, 0.5f}, {14.5f, 76, 0.5f}, {15, 74, 1},
+    {16, 72, 0.5f}, {17, 76, 0.5f}, {17.5f, 79, 0.5f}, {18, 81, 1}, {19, 79, 0.5f}, {19.5f, 76, 0.5f},
+    {20, 77, 0.5f}, {21, 76, 0.5f}, {21.5f, 72, 0.5f}, {22, 69, 1.5f},
+    {24, 77, 0.5f}, {25, 76, 0.5f}, {25.5f, 74, 0.5f}, {26, 72, 1}, {27, 74, 1},
+    {28, 71, 0.5f}, {29, 74, 0.5f}, {29.5f, 77, 0.5f}, {30, 76, 0.5f}, {30.5f, 74, 0.5f}, {31, 71, 1},
+};
+
 }  // namespace
+
+void TownMusic(Signal& out) {
+    const float loop = out.Seconds();
+    Signal s(out.SampleRate(), out.Size() + static_cast<std::size_t>(Tail * static_cast<float>(out.SampleRate())));
+    for (int bar = 0; bar < 8; ++bar) {
+        const int chord = bar % 4;
+        for (int beat = 0; beat < 4; ++beat) {
+            const float at = static_cast<float>(bar * 4 + beat) * TownBeat;
+            // Root, root, fifth, third: the bass walks the chord.
+            const int bass = TownRoots[chord] + (beat == 2 ? 7 : beat == 3 ? 4 : 0);
+            Pluck(s, at, 0.7f * TownBeat, bass, 0.5f, 0.25f);
+            for (int midi : TownChords[chord]) Pluck(s, at + 0.5f * TownBeat, 0.25f * TownBeat, midi, 0.12f, 0.08f);
+            if (beat % 2 == 0) Kick(s, at);
+        }
+    }
+    for (const Note& n : TownTune) Pluck(s, n.beat * TownBeat, n.beats * TownBeat, n.midi, 0.28f, 0.35f);
+    Shaker(s, loop, TownBeat);
+    FoldLoop(s, out);
+}
 
 void OutdoorMusic(Signal& out) {
     const float loop = out.Seconds();
@@ -103,8 +110,7 @@ void OutdoorMusic(Signal& out) {
     }
     for (const Note& n : Melody) Pluck(s, n.beat * Beat, n.beats * Beat, n.midi, 0.3f, 0.6f);
     Shaker(s, loop);
-    // What rings past the loop's end sounds again over its start.
-    for (std::size_t i = 0; i < out.Size(); ++i) out[i] = s[i] + (i + out.Size() < s.Size() ? s[i + out.Size()] : 0.0f);
+    FoldLoop(s, out);
 }
 
 }  // namespace prowl::sound

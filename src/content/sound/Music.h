@@ -11,4 +11,9 @@ class Signal;
 /// folded onto the start, so the loop runs on without a seam.
 void OutdoorMusic(Signal& out);
 
+/// The rampage town's loop: eight bars at 120 beats a minute (16 s): a bouncing plucked bass
+/// on every beat over C, A minor, F and G, chord stabs on the off-beats, a whistled tune,
+/// a kick on the first and third beat and the shaker. Folded like OutdoorMusic.
+void TownMusic(Signal& out);
+
 }  // namespace prowl::sound

@@ -1,0 +1,158 @@
+// Town templates: people, cars, trees and effects, with their colliders and behaviours.
+#include "content/town/TownTemplates.h"
+
+#include "content/ModelObjects.h"
+#include "content/town/MissionSounds.h"
+#include "content/town/TownArt.h"
+#include "engine/Random.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/missions/CarDriver.h"
+#include "game/missions/ObjectDestruction.h"
+#include "game/missions/PadestrianHandler.h"
+
+namespace prowl {
+namespace {
+
+constexpr float Awareness = 8;
+
+void HitEffect(GameObject& effect) {
+    effect.SetLocalPosition({0, 1.1f, 0});
+    effect.Add<ParticleEmitter>([](ParticleEmitter& e) {
+        e.rate = 140;
+        e.lifetime = 0.4f;
+        e.speed = 3;
+        e.spread = 80;
+        e.gravity = 7;
+        e.size = 0.14f;
+        e.endSize = 0.05f;
+        e.startColor = Color::Rgb(210, 24, 24);
+        e.endColor = Color{0.5f, 0.02f, 0.02f, 0};
+        e.maxParticles = 90;
+    });
+}
+
+void Explosion(GameObject& effect) {
+    effect.SetLocalPosition({0, 1, 0});
+    effect.Add<ParticleEmitter>([](ParticleEmitter& e) {
+        e.rate = 160;
+        e.lifetime = 0.9f;
+        e.speed = 5;
+        e.spread = 70;
+        e.radius = 0.8f;
+        e.gravity = -1.5f;
+        e.drag = 1.2f;
+        e.size = 0.6f;
+        e.endSize = 1.8f;
+        e.startColor = Color::Rgb(255, 130, 30);
+        e.endColor = Color{0.3f, 0.08f, 0.02f, 0};
+        e.additive = true;
+        e.maxParticles = 220;
+    });
+}
+
+void AttackParticles(GameObject& root) {
+    root.Add<ParticleEmitter>([](ParticleEmitter& e) {
+        e.emitting = false;
+        e.lifetime = 0.45f;
+        e.speed = 4;
+        e.spread = 60;
+        e.radius = 0.3f;
+        e.gravity = 4;
+        e.drag = 2;
+        e.size = 0.22f;
+        e.endSize = 0.05f;
+        e.startColor = Color::Rgb(255, 236, 160);
+        e.endColor = Color{0.8f, 0.7f, 0.5f, 0};
+        e.additive = true;
+        e.maxParticles = 40;
+    });
+    root.Get<ParticleEmitter>()->Burst(30);
+    root.GetWorld().Destroy(root, 0.6f);
+}
+
+}  // namespace
+
+void BuildPedestrian(GameObject& root, int look) {
+    const TownArt& art = TownAssets();
+    World& w = root.GetWorld();
+    root.SetTag("Pedestrians");
+    GameObject& hit = w.Spawn("HitEffect", &root);
+    HitEffect(hit);
+    hit.SetActive(false);
+    SpawnModel(art.people[static_cast<size_t>(look) % art.people.size()], root);
+    root.Add<CharacterController>([](CharacterController& c) {
+        c.radius = 0.3f;
+        c.height = 1.75f;
+        c.center = {0, 0.88f, 0};
+    });
+    root.Add<SphereCollider>([](SphereCollider& s) {
+        s.isTrigger = true;
+        s.radius = Awareness;
+        s.center = {0, 0.9f, 0};
+    });
+    root.Add<Animator>([&](Animator& a) { a.controller = art.personController; });
+    root.Add<PadestrianHandler>();
+}
+
+void BuildCar(GameObject& root, int paint, const std::vector<Vec3>& route, int next) {
+    const TownArt& art = TownAssets();
+    World& w = root.GetWorld();
+    root.SetTag("car");
+    GameObject& blast = w.Spawn("Explosion", &root);
+    Explosion(blast);
+    blast.SetActive(false);
+    SpawnModel(art.cars[static_cast<size_t>(paint) % art.cars.size()], root);
+    const bool driving = !route.empty();
+    root.Add<Rigidbody>([&](Rigidbody& body) {
+        body.mass = 1;
+        body.isKinematic = driving;
+        body.drag = 0.2f;
+    });
+    root.Add<BoxCollider>([](BoxCollider& box) {
+        box.size = {1.8f, 1.3f, 4.2f};
+        box.center = {0, 0.8f, 0};
+    });
+    root.Add<BoxCollider>([](BoxCollider& box) {
+        box.isTrigger = true;
+        box.size = {2.6f, 1.8f, 5};
+        box.center = {0, 0.9f, 0};
+    });
+    root.Add<AudioSource>([](AudioSource& s) { s.SetPlayOnAwake(false); });
+    root.Add<ObjectDestruction>([&](ObjectDestruction& o) {
+        o.explosion = blast;
+        o.explode = MissionSoundClips().explosion;
+    });
+    if (driving)
+        root.Add<CarDriver>([&](CarDriver& d) {
+            d.route = route;
+            d.next = next;
+        });
+}
+
+void BuildTree(GameObject& root, int variant) {
+    const TownArt& art = TownAssets();
+    root.SetTag("tree");
+    root.Add<MeshRenderer>([&](MeshRenderer& r) { r.mesh = art.trees[static_cast<size_t>(variant) % art.trees.size()]; });
+    root.Add<BoxCollider>([](BoxCollider& box) {
+        box.size = {0.6f, 3.2f, 0.6f};
+        box.center = {0, 1.6f, 0};
+    });
+}
+
+void RegisterTownTemplates() {
+    Templates::Register({"Pedestrian", [](GameObject& o) { BuildPedestrian(o, Random::Range(0, TownArt::Looks)); }});
+    Templates::Register({"Car", [](GameObject& o) { BuildCar(o, Random::Range(0, TownArt::Paints)); }});
+    Templates::Register({"Tree", [](GameObject& o) { BuildTree(o, Random::Range(0, 6)); }});
+    Templates::Register({"AttackParticles", AttackParticles});
+}
+
+}  // namespace prowl
