@@ -53,24 +53,31 @@ void SpawnNoticeManagers(World& world) {
     PlaceNoticeIconsInGame();
 }
 
-void PlaceNoticeIcons(Vec2 anchor, Vec2 position) {
+void PlaceNoticeIcons(Vec2 anchor, Vec2 position, IconEdge edge) {
     Vel_NoticeManager* notices = Vel_NoticeManager::Instance();
     GameObject* strip = notices ? notices->iconNoticePlane.Get() : nullptr;
     RectTransform* rect = strip ? strip->Get<RectTransform>() : nullptr;
     if (!rect) return;
+    const bool right = edge == IconEdge::Right;
     rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = {0, 1};
+    rect->pivot = {right ? 1.0f : 0.0f, 1};
     rect->SetAnchoredPosition(position);
+    if (RowLayout* row = strip->Get<RowLayout>()) row->fromRight = right;
 }
 
-void PlaceNoticeIconsInGame() { PlaceNoticeIcons({0, 1}, {30, -280}); }
+void PlaceNoticeIconsInGame() { PlaceNoticeIcons({0, 1}, {30, -280}, IconEdge::Left); }
+
+void PlaceGiftCorner(GameObject& canvas) {
+    GiftGoldLabel(canvas, {1, 1}, {-135, -128});
+    PlaceNoticeIcons({1, 1}, {-40, -172}, IconEdge::Right);
+}
 
 Text& GiftGoldLabel(GameObject& parent, Vec2 anchor, Vec2 position) {
     GameObject& panel = UiElement(parent, "GiftGold", anchor, position, {190, 56});
     UiPicture(panel, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
     OfferIcon(panel, "GiftGoldIcon", "icon.gift", {-68, 0}, 36, Gold);
     UiLabel(UiElement(panel, "GiftGoldCaption", {0.5f, 0.5f}, {-18, 0}, {60, 40}), "礼金", 24, TextAlign::MiddleCenter, Light);
-    Text& label = UiLabel(UiElement(panel, "Quen_UpdateGold", {0.5f, 0.5f}, {48, 0}, {80, 40}), "0", 26,
+    Text& label = UiLabel(UiElement(panel, "Quen_UpdateGold", {0.5f, 0.5f}, {58, 0}, {76, 40}), "0", 26,
                           TextAlign::MiddleLeft, Gold);
     label.Object().Add<Quen_UpdateGold>();
     return label;

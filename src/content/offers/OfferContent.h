@@ -29,15 +29,22 @@ void RegisterOfferTemplates();
 /// scene changes. Needs the offer templates.
 void SpawnNoticeManagers(World& world);
 
-/// Moves the icon strip of the surviving notice manager: its top-left corner to `position`
-/// canvas units from the screen's point `anchor` (0..1 each way). Scene builders call it;
-/// the icons stay where the last scene put them.
-void PlaceNoticeIcons(Vec2 anchor, Vec2 position);
+/// Which way the notice icons line up from the strip's corner.
+enum class IconEdge { Left, Right };
+
+/// Moves the icon strip of the surviving notice manager: its top corner on the `edge` side
+/// to `position` canvas units from the screen's point `anchor` (0..1 each way); the icons
+/// line up from that side. Scene builders call it; the icons stay where the last scene put
+/// them.
+void PlaceNoticeIcons(Vec2 anchor, Vec2 position, IconEdge edge);
 /// The icons' place in free roam and level mode: left, under the task card.
 void PlaceNoticeIconsInGame();
+/// The menu's gift corner, top right under the gold: the second ledger's label and the
+/// notice icons, lined up from the right. `canvas` is the menu's main canvas.
+void PlaceGiftCorner(GameObject& canvas);
 
-/// A small panel "Quen_UpdateGold" showing the second gold ledger, with the caption "礼金",
-/// centred at `position` from `anchor` of `parent`.
+/// A small panel "GiftGold" with the caption "礼金" and the label "Quen_UpdateGold" showing
+/// the second gold ledger, centred at `position` from `anchor` of `parent`.
 Text& GiftGoldLabel(GameObject& parent, Vec2 anchor, Vec2 position);
 
 }  // namespace prowl

@@ -11,13 +11,17 @@ void RowLayout::LateUpdate() {
     for (GameObject* child : Object().Children()) {
         RectTransform* rect = child->Get<RectTransform>();
         if (!rect || !child->ActiveSelf() || child->IsDestroying()) continue;
-        rect->anchorMin = rect->anchorMax = {0, 0.5f};
-        rect->pivot = {0, 0.5f};
-        rect->SetAnchoredPosition({x, 0});
+        const float edge = fromRight ? 1.0f : 0.0f;
+        rect->anchorMin = rect->anchorMax = {edge, 0.5f};
+        rect->pivot = {edge, 0.5f};
+        rect->SetAnchoredPosition({fromRight ? -x : x, 0});
         x += rect->sizeDelta.x + spacing;
     }
 }
 
-void RowLayout::Bind(Binder& b) { b.Field("spacing", &RowLayout::spacing); }
+void RowLayout::Bind(Binder& b) {
+    b.Field("spacing", &RowLayout::spacing);
+    b.Field("fromRight", &RowLayout::fromRight);
+}
 
 }  // namespace prowl

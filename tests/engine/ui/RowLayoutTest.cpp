@@ -30,5 +30,21 @@ TEST(RowLayout, LinesActiveChildrenUpFromTheLeftEdge) {
     EXPECT_EQ(ui.ScreenRectOf(b)->min, (Vec2{440, 340})) << "a child that goes leaves its place to the next";
 }
 
+TEST(RowLayout, FromTheRightEdgeGoesLeftward) {
+    World w;
+    GameObject& canvas = MakeCanvas(w, "C");
+    GameObject& row = MakeBox(w, canvas, "Row", {0, 0}, {400, 100});   // screen x 440..840
+    row.Add<RowLayout>([](RowLayout& r) {
+        r.spacing = 10;
+        r.fromRight = true;
+    });
+    GameObject& a = MakeBox(w, row, "A", {0, 0}, {80, 80});
+    GameObject& b = MakeBox(w, row, "B", {0, 0}, {60, 40});
+    w.RunFrames(1);
+    UISystem& ui = w.Service<UISystem>();
+    EXPECT_EQ(ui.ScreenRectOf(a)->max, (Vec2{840, 400}));
+    EXPECT_EQ(ui.ScreenRectOf(b)->max, (Vec2{750, 380}));
+}
+
 }  // namespace
 }  // namespace prowl
