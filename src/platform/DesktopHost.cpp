@@ -15,7 +15,7 @@ void DesktopHost::Call(std::string_view method, std::optional<std::string_view> 
     if (method == "qorToJava_initQuest") AnswerStartUp();
     else if (method == "qorToJava_exit" && link_.quit) link_.quit();
     else if (method == "qorToJava_msg" && arg == "100") MaybeShowAdvert();
-    else if (method == "Reward") ShowMissionVideo();
+    else if (method == "Reward" || method == "Reward3") ShowMissionVideo();
 }
 
 void DesktopHost::ShowMissionVideo() {

@@ -13,7 +13,7 @@ namespace prowl {
 /// the four switches, the banner addresses (when there are any), then the end of start-up.
 /// The request to exit ends the game. The cue "100" shows one of the game's own full-screen
 /// adverts when the settings allow, at most one per interval. The mission menu's "Reward"
-/// shows one of the game's rewarded videos (with the house advert service) and, watched to
+/// and "Reward3" (its two video buttons) show one of the game's rewarded videos (with the house advert service) and, watched to
 /// its end, pays it back through "RewardCoins" on "MenuSceneHandler". Other calls reach no
 /// one and never fail (the bridge logs every call it makes, so nothing is lost).
 class DesktopHost final : public HostActivity {

@@ -160,16 +160,18 @@ TEST(DesktopHost, TheCueShowsAHouseAdvertAtMostOncePerInterval) {
 }
 
 TEST(DesktopHost, TheMissionVideoWatchedToItsEndPaysItsCoins) {
-    auto installed = std::make_unique<HouseAdverts>();
-    HouseAdverts& adverts = *installed;
-    Adverts::Install(std::move(installed));
-    ConnectedHost t;
-    t.host.Call("Reward", std::nullopt);
-    ASSERT_TRUE(adverts.Current());
-    EXPECT_TRUE(t.posted.empty());
-    adverts.Tick(HouseAdverts::RewardedSeconds + 0.01);
-    EXPECT_EQ(t.posted, (std::vector<Posted>{{"MenuSceneHandler", "RewardCoins", std::nullopt}}));
-    Adverts::Install(nullptr);
+    for (const char* method : {"Reward", "Reward3"}) {
+        auto installed = std::make_unique<HouseAdverts>();
+        HouseAdverts& adverts = *installed;
+        Adverts::Install(std::move(installed));
+        ConnectedHost t;
+        t.host.Call(method, std::nullopt);
+        ASSERT_TRUE(adverts.Current()) << method;
+        EXPECT_TRUE(t.posted.empty());
+        adverts.Tick(HouseAdverts::RewardedSeconds + 0.01);
+        EXPECT_EQ(t.posted, (std::vector<Posted>{{"MenuSceneHandler", "RewardCoins", std::nullopt}})) << method;
+        Adverts::Install(nullptr);
+    }
 }
 
 TEST(DesktopHost, HouseAdvertsCanBeSwitchedOff) {
