@@ -13,9 +13,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/WaterSurface.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/modes/TaskPanel.h"
+#include "game/offers/Quen_NoticeHUD.h"
+#include "game/offers/Quen_NoticeUI.h"
 #include "game/player/Ground.h"
 #include "game/player/Move.h"
 #include "game/player/StatBars.h"
@@ -120,6 +123,7 @@ void Autoplay::Update() {
     GameObject* player = PlayerLookup::Find();
     if (player != player_.Get()) Meet(player);
     Move* move = player ? player->Get<Move>() : nullptr;
+    DismissGiftNotice();
     Controls c;
     const double now = Time::GameTime();
     if (!move || Time::Scale() == 0) {
@@ -330,8 +334,21 @@ void Autoplay::HeadFor(const GameObject& player, Vec3 point, Controls& c, float 
     c.vertical = std::fabs(bearing) < 50 ? speed : speed * 0.2f;
 }
 
-bool Autoplay::Tap(const char* button) const {
-    GameObject* o = Find(button);
+bool Autoplay::DismissGiftNotice() const {
+    // A notice closed by last frame's tap is going: the next tap would land under it.
+    Quen_NoticeHUD* notice = nullptr;
+    for (Quen_NoticeHUD* n : FindAllOfType<Quen_NoticeHUD>())
+        if (!n->Object().IsDestroying()) notice = n;
+    if (!notice) return false;
+    if (Button* close = notice->btnClose.Get(); close && Tap(&close->Object())) return true;
+    Quen_NoticeUI* box = notice->Object().Get<Quen_NoticeUI>();
+    Button* open = box ? box->ClickBtn.Get() : nullptr;
+    return open && Tap(&open->Object());
+}
+
+bool Autoplay::Tap(const char* button) const { return Tap(Find(button)); }
+
+bool Autoplay::Tap(GameObject* o) const {
     UISystem& ui = UISystem::Current();
     if (!o || !ui.IsHittable(o)) return false;
     auto centre = ui.ScreenCenterOf(*o);

@@ -95,6 +95,10 @@ private:
     /// Turns toward `point` and walks while it lies roughly ahead.
     void HeadFor(const GameObject& player, Vec3 point, Controls& c, float speed = 1) const;
     bool Tap(const char* button) const;
+    bool Tap(GameObject* button) const;
+    /// Closes a gift notice as a player would; a mystery box is opened first, since its
+    /// close button shows only then. One tap a frame; true when it tapped.
+    bool DismissGiftNotice() const;
     void Post(const Controls& c);
 
     Aim aim_ = Aim::Wait;
