@@ -35,6 +35,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -102,6 +103,7 @@
 // UISystem::Current().Tap(point) HitTest(point) IsHittable(object) ScreenCenterOf(object)
 // window.Add<RectMask>()                    // its children show and take taps only inside its rectangle
 // strip.Add<DragStrip>()                    // a held pointer slides the strip (inside a masked window: a scroll list)
+// row.Add<RowLayout>([](RowLayout& r) { r.spacing = 12; })   // its children side by side from its left edge
 //
 // ---- rendering: a camera drawing into a picture, layers, skins -----------------------------------
 // auto view = Sprite::RenderTarget("skinPreview", 512, 512)   // a picture a camera draws into
