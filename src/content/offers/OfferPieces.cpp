@@ -43,10 +43,10 @@ void BuildIcon(GameObject& root) {
 void BuildPop(GameObject& root) {
     root.Add<RectTransform>().StretchToParent();
     root.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.35f}; });
-    GameObject& card = UiElement(root, "PopUI_Card", {0.5f, 0.5f}, {0, 0}, {540, 240});
+    GameObject& card = UiElement(root, "PopUI_Card", {0.5f, 0.5f}, {0, 0}, {660, 240});
     UiPicture(card, "rounded", Dark);
     UiPicture(UiStretched(card, "PopUI_Trim"), "frame", Trim).raycastTarget = false;
-    Text& text = OfferText(card, "text", "", {0, 36}, {480, 110}, 30, Light);
+    Text& text = OfferText(card, "text", "", {0, 36}, {600, 110}, 30, Light);
     Button& ok = OfferButton(card, "okBtn", {0, -70}, {220, 68}, "确定", Color::Rgb(236, 170, 60));
     root.Add<Quen_PopUI>([&](Quen_PopUI& p) {
         p.okBtn = ok;

@@ -24,6 +24,7 @@
 #include "game/player/StatBars.h"
 #include "game/wildlife/Animal.h"
 #include "game/wildlife/PlayerLookup.h"
+#include "game/wildlife/Water.h"
 #include "platform/Preferences.h"
 
 namespace prowl {
@@ -53,8 +54,7 @@ const WaterSurface* NearestWater(Vec3 from, float& distance) {
     const WaterSurface* best = nullptr;
     distance = std::numeric_limits<float>::infinity();
     for (WaterSurface* w : FindAllOfType<WaterSurface>()) {
-        // The sheet is drawn wider than the water in it, which is round and in its middle.
-        float shore = std::max(0.0f, FlatDistance(w->Object().Position(), from) - 0.4f * std::min(w->size.x, w->size.y));
+        float shore = std::max(0.0f, FlatDistance(w->Object().Position(), from) - Water::Radius(*w));
         if (shore < distance) {
             distance = shore;
             best = w;
