@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRun.h"
+#include "app/SettingsFile.h"
 #include "content/Content.h"
 #include "engine/Log.h"
 #include "platform/DesktopHost.h"
@@ -38,6 +39,18 @@ std::unique_ptr<HostActivity> OpenDesktopHost(const Options& o) {
     return std::make_unique<DesktopHost>(path ? LoadDesktopHostSettings(*path) : DesktopHostSettings{});
 }
 
+/// The settings file, then the command line over it. A scenario reads no file but the one it
+/// is given, so a player's own settings never change what a test sees.
+PlayerSettings OpenPlayerSettings(const Options& o) {
+    std::optional<std::string> path = !o.settings.empty() ? std::optional(o.settings)
+                                      : o.scenario.empty() ? DefaultPlayerSettingsPath()
+                                                           : std::nullopt;
+    PlayerSettings settings = path ? LoadPlayerSettings(*path) : PlayerSettings{};
+    if (!o.language.empty()) settings.language = o.language;
+    if (o.fullscreen) settings.fullscreen = true;
+    return settings;
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -57,12 +70,13 @@ int RunApplication(int argc, char** argv) {
     parts.adverts = std::make_unique<HouseAdverts>();
     parts.seed = o.seed;
     parts.autoplay = o.autoplay;
+    parts.settings = OpenPlayerSettings(o);
     if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(std::move(parts), o);
 #if PROWL_HAS_DESKTOP
     DesktopOptions desktop;
     desktop.width = o.width;
     desktop.height = o.height;
-    desktop.fullscreen = o.fullscreen;
+    desktop.fullscreen = parts.settings.fullscreen;
     desktop.startScene = o.scene.empty() ? DefaultStartScene() : o.scene;
     desktop.screenshotPath = o.screenshot;
     desktop.screenshotFrame = o.frames.value_or(60);

@@ -85,7 +85,7 @@ void UiPass::AddItem(const UIDrawItem& item) {
     if (!g || !g->IsEnabled() || g->color.a <= 0) return;
     const UILayout& layout = item.layout;
     if (auto* text = dynamic_cast<Text*>(g)) {
-        AddText(text->text, static_cast<float>(text->fontSize), text->alignment, text->wrap, text->lineSpacing, text->color,
+        AddText(text->Drawn(), static_cast<float>(text->fontSize), text->alignment, text->wrap, text->lineSpacing, text->color,
                 layout.rectMin, layout.rectMax, layout.toScreen);
         return;
     }
@@ -134,7 +134,10 @@ float EstimatedWidth(const std::string& text, float size, float narrow) {
 
 }  // namespace
 
-void UiPass::AddOverlay(const OverlayPanel& panel, int width, int height) {
+void UiPass::AddOverlay(const OverlayPanel& canonical, const TextCatalog& catalog, int width, int height) {
+    OverlayPanel panel = canonical;
+    panel.title = catalog.Text(panel.title);
+    for (std::string& line : panel.lines) line = catalog.Text(line);
     float scale = static_cast<float>(height) / 720.0f;
     float size = panel.fontSize * scale, pad = size * 0.9f;
     float lineHeight = size * 1.35f;
@@ -180,7 +183,8 @@ void UiPass::Build(World& world, int width, int height, const std::vector<Overla
         AddItem(item);
     }
     clip_.reset();
-    for (const OverlayPanel& panel : overlays) AddOverlay(panel, width, height);
+    const TextCatalog& catalog = world.Service<UISystem>().Catalog();
+    for (const OverlayPanel& panel : overlays) AddOverlay(panel, catalog, width, height);
 }
 
 void UiPass::UploadAtlas() {

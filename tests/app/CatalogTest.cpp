@@ -1,0 +1,135 @@
+// The English catalog: it reads cleanly, and every Chinese caption the game can draw has an
+// entry (a caption added without one fails here, with the lines to add to po/en.po).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/Catalogs.h"
+#include "app/GameSession.h"
+#include "app/OverlayLines.h"
+#include "content/flow/LoadingScreen.h"
+#include "content/flow/PlatformOverlay.h"
+#include "content/controls/ControlLayout.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+#include "game/missions/LevelMasterHandler.h"
+#include "game/player/DeathPanelLines.h"
+#include "game/player/Move.h"
+#include "platform/MemoryPreferences.h"
+#include "platform/Preferences.h"
+
+namespace prowl {
+namespace {
+
+const std::string EnglishCatalog = std::string(PROWL_SOURCE_DIR) + "/po/en.po";
+
+/// Canonical captions and where each was first seen.
+using Captions = std::map<std::string, std::string>;
+
+std::string PathOf(const GameObject& o) {
+    std::string path = o.Name();
+    for (const GameObject* p = o.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+void Collect(World& w, const std::string& where, Captions& out) {
+    for (GameObject* o : w.AllObjects())
+        for (Text* t : o->GetAll<Text>())
+            if (!t->text.empty()) out.emplace(t->text, where + ": " + PathOf(*o));
+}
+
+/// Every registered scene built and run a few frames (each level's for the scenes that show
+/// the chosen level), and every template instantiated in it.
+Captions SceneCaptions() {
+    Captions out;
+    std::vector<std::string> scenes, levels{"kpig", "kbear", "kdear", "kbull", "kgoat", "kwolf"};
+    {
+        GameSession probe({});
+        scenes = SceneManager::RegisteredNames();
+    }
+    for (const std::string& scene : scenes) {
+        const bool perLevel = scene == "LevelMode" || scene == "LoadLvMode";
+        for (size_t level = 0; level < (perLevel ? levels.size() : 1); ++level) {
+            SessionParts parts;
+            parts.prepareInline = true;
+            parts.prefs = std::make_unique<MemoryPreferences>();
+            parts.prefs->SetString("LevelName", levels[level]);
+            GameSession session(std::move(parts));
+            if (!session.Start(scene)) {
+                ADD_FAILURE() << "scene " << scene << " does not open";
+                continue;
+            }
+            for (int i = 0; i < 3; ++i) session.Tick(1.0f / 60);
+            Collect(session.GetWorld(), scene, out);
+            // The town shows one mission's objective from the list of all ten.
+            for (const LevelMasterHandler* master : session.GetWorld().FindAllOfType<LevelMasterHandler>())
+                for (const std::string& objective : master->objectiveStatements) out.emplace(objective, scene + ": objectives");
+            if (scene != "Sandbox") continue;
+            // Templates once, in a plain scene.
+            for (const std::string& name : Templates::Names()) {
+                World& w = session.GetWorld();
+                GameObject& made = w.Instantiate(*Templates::Load(name), {});
+                session.Tick(1.0f / 60);
+                Collect(w, "template " + name, out);
+                w.Destroy(made);
+                session.Tick(1.0f / 60);
+            }
+        }
+    }
+    return out;
+}
+
+/// What the game writes into labels at run time, from its tables and makers, and the
+/// desktop's own panels.
+Captions RunTimeCaptions() {
+    Captions out;
+    auto add = [&](std::string text, const char* where) { out.emplace(std::move(text), where); };
+    for (DeathCause cause : {DeathCause::Wounds, DeathCause::Thirst, DeathCause::Hunger})
+        add(DeathReason::TextOf(cause), "DeathReason");
+    add(RunWorth::Line(12), "RunWorth");
+    for (const char* hint : LoadingHints()) add(hint, "LoadingHints");
+    for (std::string& text : PlatformOverlay::Captions()) add(std::move(text), "PlatformOverlay");
+    for (auto problem : {SaveStatus::Problem::OtherGame, SaveStatus::Problem::ReadOnly, SaveStatus::Problem::Unusable})
+        add(SaveNotice({problem, 0}), "SaveNotice");
+    add(SaveNotice({SaveStatus::Problem::None, 3}), "SaveNotice");
+    add(HelpTitle, "desktop help");
+    add(HelpHint, "desktop hint");
+    add(FrameRateLine(59.9, 16.7), "desktop statistics");
+    add(FrameCountsLine(120, 800, 45000, 300), "desktop statistics");
+    return out;
+}
+
+TEST(EnglishCatalog, ReadsCleanly) {
+    std::ifstream in(EnglishCatalog);
+    ASSERT_TRUE(in) << EnglishCatalog;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<CatalogProblem> problems;
+    TextCatalog catalog = TextCatalog::Parse(text.str(), problems);
+    for (const CatalogProblem& p : problems) ADD_FAILURE() << "po/en.po line " << p.line << ": " << p.message;
+    EXPECT_FALSE(catalog.Empty());
+}
+
+TEST(EnglishCatalog, HasEveryChineseCaption) {
+    const TextCatalog english = LoadCatalog("en");
+    std::string missing;
+    Captions captions = SceneCaptions();
+    captions.merge(RunTimeCaptions());
+    for (const auto& [caption, where] : captions)
+        if (HasCjk(caption) && !english.Find(caption))
+            missing += "#: " + where + "\nmsgid \"" + caption + "\"\nmsgstr \"\"\n\n";
+    EXPECT_TRUE(missing.empty()) << "captions without an English entry; add to po/en.po:\n\n" << missing;
+}
+
+TEST(EnglishCatalog, TheHelpIsAllEnglish) {
+    for (const std::string& line : ControlHelpLines(LoadCatalog("en"))) EXPECT_FALSE(HasCjk(line)) << line;
+}
+
+}  // namespace
+}  // namespace prowl
