@@ -39,18 +39,6 @@ std::unique_ptr<HostActivity> OpenDesktopHost(const Options& o) {
     return std::make_unique<DesktopHost>(path ? LoadDesktopHostSettings(*path) : DesktopHostSettings{});
 }
 
-/// The settings file, then the command line over it. A scenario reads no file but the one it
-/// is given, so a player's own settings never change what a test sees.
-PlayerSettings OpenPlayerSettings(const Options& o) {
-    std::optional<std::string> path = !o.settings.empty() ? std::optional(o.settings)
-                                      : o.scenario.empty() ? DefaultPlayerSettingsPath()
-                                                           : std::nullopt;
-    PlayerSettings settings = path ? LoadPlayerSettings(*path) : PlayerSettings{};
-    if (!o.language.empty()) settings.language = o.language;
-    if (o.fullscreen) settings.fullscreen = true;
-    return settings;
-}
-
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -70,7 +58,7 @@ int RunApplication(int argc, char** argv) {
     parts.adverts = std::make_unique<HouseAdverts>();
     parts.seed = o.seed;
     parts.autoplay = o.autoplay;
-    parts.settings = OpenPlayerSettings(o);
+    parts.settings = RunSettings(o);
     if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(std::move(parts), o);
 #if PROWL_HAS_DESKTOP
     DesktopOptions desktop;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/CommandLine.h"
 #include "platform/TomlSettings.h"
 
 namespace prowl {
@@ -61,5 +62,15 @@ PlayerSettings LoadPlayerSettings(const std::string& path) {
 }
 
 std::optional<std::string> DefaultPlayerSettingsPath() { return UserConfigPath("settings.toml"); }
+
+PlayerSettings RunSettings(const Options& o) {
+    std::optional<std::string> path = !o.settings.empty() ? std::optional(o.settings)
+                                      : o.scenario.empty() ? DefaultPlayerSettingsPath()
+                                                           : std::nullopt;
+    PlayerSettings settings = path ? LoadPlayerSettings(*path) : PlayerSettings{};
+    if (!o.language.empty()) settings.language = o.language;
+    if (o.fullscreen) settings.fullscreen = true;
+    return settings;
+}
 
 }  // namespace prowl

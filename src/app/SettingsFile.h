@@ -19,6 +19,13 @@ PlayerSettings LoadPlayerSettings(const std::string& path);
 /// no home is known.
 std::optional<std::string> DefaultPlayerSettingsPath();
 
+struct Options;
+
+/// The settings a run plays with: the file `--settings` names, else the player's own (but
+/// for a scenario, which reads no file it is not given, so a player's settings never change
+/// what a test sees), then the command line over it (`--lang`, `--fullscreen`).
+PlayerSettings RunSettings(const Options& options);
+
 /// Two or three lower-case letters ("zh", "en"): a language's catalog is found by its code,
 /// so nothing else may name a file.
 bool IsLanguageCode(std::string_view code);

@@ -2,6 +2,7 @@
 // entry (a caption added without one fails here, with the lines to add to po/en.po).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,7 +14,6 @@
 #include "content/flow/PlatformOverlay.h"
 #include "content/controls/ControlLayout.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
@@ -21,8 +21,8 @@
 #include "game/missions/LevelMasterHandler.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/Move.h"
-#include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
+#include "support/SceneSweep.h"
 
 namespace prowl {
 namespace {
@@ -44,44 +44,24 @@ void Collect(World& w, const std::string& where, Captions& out) {
             if (!t->text.empty()) out.emplace(t->text, where + ": " + PathOf(*o));
 }
 
-/// Every registered scene built and run a few frames (each level's for the scenes that show
-/// the chosen level), and every template instantiated in it.
+/// Every registered scene's captions (each level's for the scenes that show the chosen
+/// level), the objectives the town picks from, and every template's, instantiated once.
 Captions SceneCaptions() {
     Captions out;
-    std::vector<std::string> scenes, levels{"kpig", "kbear", "kdear", "kbull", "kgoat", "kwolf"};
-    {
-        GameSession probe({});
-        scenes = SceneManager::RegisteredNames();
-    }
-    for (const std::string& scene : scenes) {
-        const bool perLevel = scene == "LevelMode" || scene == "LoadLvMode";
-        for (size_t level = 0; level < (perLevel ? levels.size() : 1); ++level) {
-            SessionParts parts;
-            parts.prepareInline = true;
-            parts.prefs = std::make_unique<MemoryPreferences>();
-            parts.prefs->SetString("LevelName", levels[level]);
-            GameSession session(std::move(parts));
-            if (!session.Start(scene)) {
-                ADD_FAILURE() << "scene " << scene << " does not open";
-                continue;
-            }
-            for (int i = 0; i < 3; ++i) session.Tick(1.0f / 60);
-            Collect(session.GetWorld(), scene, out);
-            // The town shows one mission's objective from the list of all ten.
-            for (const LevelMasterHandler* master : session.GetWorld().FindAllOfType<LevelMasterHandler>())
-                for (const std::string& objective : master->objectiveStatements) out.emplace(objective, scene + ": objectives");
-            if (scene != "Sandbox") continue;
-            // Templates once, in a plain scene.
-            for (const std::string& name : Templates::Names()) {
-                World& w = session.GetWorld();
-                GameObject& made = w.Instantiate(*Templates::Load(name), {});
-                session.Tick(1.0f / 60);
-                Collect(w, "template " + name, out);
-                w.Destroy(made);
-                session.Tick(1.0f / 60);
-            }
+    test::ForEachScene({}, [&](GameSession& session, const std::string& scene) {
+        World& w = session.GetWorld();
+        Collect(w, scene, out);
+        for (const LevelMasterHandler* master : w.FindAllOfType<LevelMasterHandler>())
+            for (const std::string& objective : master->objectiveStatements) out.emplace(objective, scene + ": objectives");
+        if (scene != "Sandbox") return;
+        for (const std::string& name : Templates::Names()) {
+            GameObject& made = w.Instantiate(*Templates::Load(name), {});
+            session.Tick(1.0f / 60);
+            Collect(w, "template " + name, out);
+            w.Destroy(made);
+            session.Tick(1.0f / 60);
         }
-    }
+    });
     return out;
 }
 
@@ -105,7 +85,7 @@ Captions RunTimeCaptions() {
     return out;
 }
 
-TEST(EnglishCatalog, ReadsCleanly) {
+TEST(EnglishCatalog, ReadsCleanlyInPlainAscii) {
     std::ifstream in(EnglishCatalog);
     ASSERT_TRUE(in) << EnglishCatalog;
     std::stringstream text;
@@ -114,6 +94,17 @@ TEST(EnglishCatalog, ReadsCleanly) {
     TextCatalog catalog = TextCatalog::Parse(text.str(), problems);
     for (const CatalogProblem& p : problems) ADD_FAILURE() << "po/en.po line " << p.line << ": " << p.message;
     EXPECT_FALSE(catalog.Empty());
+    // The built-in font, used when the game's font is missing, draws ASCII only.
+    std::istringstream lines(text.str());
+    bool inTranslation = false;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.starts_with("msgstr")) inTranslation = true;
+        else if (!line.starts_with("\"")) inTranslation = false;
+        if (inTranslation && std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            ADD_FAILURE() << "po/en.po line " << number << ": an English text beyond ASCII: " << line;
+    }
 }
 
 TEST(EnglishCatalog, HasEveryChineseCaption) {
