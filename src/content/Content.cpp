@@ -2,6 +2,7 @@
 #include "content/Content.h"
 
 #include "content/flow/FlowScenes.h"
+#include "content/menu/MenuScene.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterGameScenes();
     RegisterFlowScenes();
     RegisterTownContent();
+    RegisterMenuContent();
 }
 
 std::string DefaultStartScene() { return "Boot"; }

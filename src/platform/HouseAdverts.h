@@ -33,6 +33,9 @@ public:
     void ShowFullScreenVideo() override;
     void LoadRewardedVideo() override;
     void ShowRewardedVideo() override;
+    /// A rewarded video the host shows for itself (the mission mode's video button): run to
+    /// its end it calls `paid`; the game's rewarded listener hears nothing of it.
+    void ShowRewardedVideoFor(std::function<void()> paid);
 
     void Tick(double seconds);
     /// The player's close button; ignored while the advert cannot be closed yet.
@@ -42,9 +45,11 @@ public:
 private:
     void Show(Kind kind, double length);
     void End();
+    void Rewarded(RewardedEvent event);
 
     bool fullScreenLoaded_ = false, rewardedLoaded_ = false;
     std::optional<Showing> showing_;
+    std::function<void()> paid_;  // set while the host's own rewarded video shows
     double shownFor_ = 0;
     int nextCard_ = 0;
 };

@@ -95,5 +95,20 @@ TEST(HouseAdverts, ARewardedVideoWatchedToTheEndPaysThenSaysSoAndCloses) {
                                                       RewardedEvent::Closed}));
 }
 
+TEST(HouseAdverts, TheHostsOwnRewardedVideoPaysTheHostAndTellsTheGameNothing) {
+    Recorded ads;
+    int paid = 0;
+    ads->ShowRewardedVideoFor([&] { ++paid; });
+    ads.Seconds(HouseAdverts::RewardedSeconds - 2);
+    ads->Close();
+    EXPECT_EQ(paid, 0) << "closed early";
+    ads->ShowRewardedVideoFor([&] { ++paid; });
+    ads.Seconds(HouseAdverts::RewardedSeconds);
+    EXPECT_EQ(paid, 1);
+    ads.Seconds(HouseAdverts::RewardedThanksSeconds);
+    EXPECT_FALSE(ads->Current());
+    EXPECT_TRUE(ads.events.empty());
+}
+
 }  // namespace
 }  // namespace prowl::test

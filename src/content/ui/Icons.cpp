@@ -138,6 +138,19 @@ const std::vector<Icon>& Icons() {
              float ear = Triangle(p, {-0.35f, -0.05f}, {-0.15f, 0.15f}, {-0.4f, 0.3f});
              return Union(moon, Union(head, ear));
          }},
+        // The menu's: a level up (two chevrons over a bar) and leaving (an arrow out of a door).
+        {"upgrade",
+         [](Vec2 p) {
+             Vec2 q{p.y, -p.x};
+             return Union(Union(Chevron(q, 0.45f, 0, 0.4f, 0.55f), Chevron(q, 0.0f, 0, 0.4f, 0.55f)),
+                          Segment(p, {-0.6f, -0.65f}, {0.6f, -0.65f}, Stroke));
+         }},
+        {"exit",
+         [](Vec2 p) {
+             float door = Cut(std::fabs(RoundBox(p, {-0.3f, 0}, {0.38f, 0.7f}, 0.06f)) - 0.11f, RoundBox(p, {0.1f, 0}, {0.12f, 0.3f}, 0));
+             float arrow = Union(Segment(p, {-0.1f, 0}, {0.55f, 0}, Stroke), Triangle(p, {0.4f, 0.3f}, {0.4f, -0.3f}, {0.85f, 0}));
+             return Union(door, arrow);
+         }},
     };
     return icons;
 }

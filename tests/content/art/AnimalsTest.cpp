@@ -79,6 +79,9 @@ TEST_P(Animal, StandsOnItsFeetFacingForwardAtItsSize) {
     Vec3 nose = PartToRoot(model, AnimalPart::Head).TransformPoint({0, 0, 0});
     Vec3 rump = PartToRoot(model, AnimalPart::Tail).TransformPoint({0, 0, 0});
     EXPECT_GT(nose.z, rump.z + length * 0.5f) << "faces +z";
+    // The art's "left" legs sit at +x, which is the animal's own right as it faces +z.
+    EXPECT_GT(PartToRoot(model, AnimalPart::LegFL).TransformPoint({0, 0, 0}).x, 0);
+    EXPECT_LT(PartToRoot(model, AnimalPart::LegFR).TransformPoint({0, 0, 0}).x, 0);
 }
 
 TEST_P(Animal, ClipsMoveOnlyPartsItHas) {

@@ -88,6 +88,19 @@ TEST_P(BoolDrivesWalk, IdleToWalkToIdle) {
 }
 INSTANTIATE_TEST_SUITE_P(Blend, BoolDrivesWalk, testing::Values(0.0f, 0.15f));
 
+TEST(Animator, CrossFadeRunsToItsEndBeforeTheNextTransition) {
+    Rig rig(IdleWalk(0.5f));
+    rig.animator->SetBool("walk", true);
+    rig.world.RunFrames(1);
+    ASSERT_TRUE(rig.animator->IsInTransition());
+    rig.animator->SetBool("walk", false);  // walk -> idle holds now, but the fade goes on
+    rig.world.RunFrames(20);
+    EXPECT_EQ(rig.State(), "walk");
+    EXPECT_TRUE(rig.animator->IsInTransition());
+    rig.world.RunFrames(15);  // the 0.5 s fade ended, and the same pass took walk -> idle
+    EXPECT_EQ(rig.State(), "idle");
+}
+
 struct ConditionCase {
     const char* name;
     std::function<void(AnimatorTransition&)> condition;
