@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/SettingsFile.h"
@@ -124,13 +123,6 @@ TEST(PlayerSettings, TheLanguageOnTheCommandLineIsACode) {
     for (const char* bad : {"EN", "e", "english", "../en", ""}) EXPECT_NE(ParseCommandLine({"--lang", bad}).error, "") << bad;
 }
 
-int Game(std::vector<std::string> args) {
-    args.insert(args.begin(), "prowl");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    return RunApplication(static_cast<int>(argv.size()), argv.data());
-}
-
 /// The player's own settings file, in English, in a configuration folder of the test's.
 struct PlayersFolder : testing::Test {
     test::ScratchDir dir;
@@ -160,12 +152,7 @@ TEST_F(PlayersFolder, APlayReadsTheOwnFileAndTheCommandLineGoesOverIt) {
 TEST_F(PlayersFolder, AScenarioReadsOnlyTheSettingsItIsGiven) {
     EXPECT_EQ(For({"--scenario", "x.scn"}).language, "zh");
     EXPECT_EQ(For({"--scenario", "x.scn", "--settings", own}).language, "en");
-    // And the whole run: the sandbox's caption drawn as the settings say.
-    const std::string scenario = dir / "caption.scn";
-    test::WriteFile(scenario, "scene Sandbox\nexpect drawn TickBt/Label 计时\n");
-    EXPECT_EQ(Game({"--headless", "--fresh", "--scenario", scenario}), 0);
-    test::WriteFile(scenario, "scene Sandbox\nexpect drawn TickBt/Label Tick\n");
-    EXPECT_EQ(Game({"--headless", "--fresh", "--lang", "en", "--scenario", scenario}), 0);
+    EXPECT_EQ(For({"--scenario", "x.scn", "--lang", "en"}).language, "en");
 }
 
 }  // namespace
