@@ -57,7 +57,7 @@ private:
     void AddItem(const UIDrawItem& item);
     void AddText(const std::string& text, float fontSize, TextAlign align, bool wrap, float lineSpacing, Color color,
                  Vec2 rectMin, Vec2 rectMax, const Affine2& toScreen);
-    void AddOverlay(const OverlayPanel& canonical, const TextCatalog& catalog, int width, int height);
+    void AddOverlay(const OverlayPanel& canonical, int width, int height);
     void Mark(GLuint texture);
     void UploadAtlas();
 
@@ -73,6 +73,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<Command> commands_;
     std::optional<ScreenRect> clip_;  // of the item being added
+    const TextCatalog* catalog_ = nullptr;  // the world's, while a frame is built
     std::vector<TextQuad> glyphs_;
     SpriteHandle panelSprite_;  // behind each overlay panel; none: a plain rectangle
     GLint screen_ = -1, texture_ = -1;
