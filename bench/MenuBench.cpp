@@ -87,46 +87,51 @@ void BM_MenuOpenUnprepared(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuOpenUnprepared)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-/// The median of `frames` drawn frames of `scene` after two seconds in it; `setUp` runs first.
+/// Appends the times of `frames` drawn frames of `scene` after a second in it; `setUp` runs first.
 template <typename SetUp>
-double MedianFrame(benchmark::State& state, const char* scene, int frames, SetUp&& setUp) {
+void TimeFrames(benchmark::State& state, const char* scene, int frames, SetUp&& setUp, std::vector<double>& ms) {
     Prefs::Install(std::make_unique<MemoryPreferences>());
     World world;
     RegisterContent();
     world.Rng().Seed(7);
     world.Scenes().SetPrepareInline(true);
     GlContext* context = InstallOffscreenRenderer(state, world);
-    if (!context) return 0;
+    if (!context) return;
     world.Scenes().SwitchNow(scene);
     setUp(world);
-    world.RunFrames(120, Dt);
+    world.RunFrames(60, Dt);
     context->Finish();
-    std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
         auto start = std::chrono::steady_clock::now();
         world.Frame(Dt);
         context->Finish();
         ms.push_back(MsSince(start));
     }
-    return Median(std::move(ms));
 }
 
 /// Side by side in one run: free roam, the menu with the skin shop open and its preview
-/// turning (the time reported), and the menu's title over its lit set.
+/// turning (the time reported), and the menu's title over its lit set. The three take turns
+/// in short spells, so a machine busy with other work weighs on all of them alike.
 void BM_MenuFrameAgainstFreeRoam(benchmark::State& state) {
+    constexpr int Spells = 6, Frames = 60;
     for (auto _ : state) {
-        const double freeRoam = MedianFrame(state, "GameScene", 300, [](World&) {});
-        const double shop = MedianFrame(state, "Menu", 300, [](World& w) {
-            w.RunFrames(1, Dt);
-            if (Menu* m = w.FindOfType<Menu>()) m->OnShop();
-        });
-        const double title = MedianFrame(state, "Menu", 300, [](World&) {});
-        state.SetIterationTime(shop / 1e3);
-        state.counters["free_roam_ms"] = freeRoam;
-        state.counters["shop_ms"] = shop;
-        state.counters["title_ms"] = title;
-        state.counters["shop_share"] = freeRoam > 0 ? shop / freeRoam : 0;
-        state.counters["title_share"] = freeRoam > 0 ? title / freeRoam : 0;
+        std::vector<double> freeRoam, shop, title;
+        for (int spell = 0; spell < Spells; ++spell) {
+            TimeFrames(state, "GameScene", Frames, [](World&) {}, freeRoam);
+            TimeFrames(state, "Menu", Frames, [](World& w) {
+                w.RunFrames(1, Dt);
+                if (Menu* m = w.FindOfType<Menu>()) m->OnShop();
+            }, shop);
+            TimeFrames(state, "Menu", Frames, [](World&) {}, title);
+        }
+        if (freeRoam.empty() || shop.empty() || title.empty()) return;
+        const double f = Median(freeRoam), s = Median(shop), t = Median(title);
+        state.SetIterationTime(s / 1e3);
+        state.counters["free_roam_ms"] = f;
+        state.counters["shop_ms"] = s;
+        state.counters["title_ms"] = t;
+        state.counters["shop_share"] = s / f;
+        state.counters["title_share"] = t / f;
     }
 }
 BENCHMARK(BM_MenuFrameAgainstFreeRoam)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

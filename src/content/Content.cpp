@@ -3,6 +3,7 @@
 
 #include "content/flow/FlowScenes.h"
 #include "content/menu/MenuScene.h"
+#include "content/offers/OfferContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterFlowScenes();
     RegisterTownContent();
     RegisterMenuContent();
+    RegisterOfferTemplates();
 }
 
 std::string DefaultStartScene() { return "Boot"; }

@@ -35,6 +35,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -102,6 +103,7 @@
 // UISystem::Current().Tap(point) HitTest(point) IsHittable(object) ScreenCenterOf(object)
 // window.Add<RectMask>()                    // its children show and take taps only inside its rectangle
 // strip.Add<DragStrip>()                    // a held pointer slides the strip (inside a masked window: a scroll list)
+// row.Add<RowLayout>([](RowLayout& r) { r.spacing = 12; })   // its children side by side from its left edge
 //
 // ---- rendering: a camera drawing into a picture, layers, skins -----------------------------------
 // auto view = Sprite::RenderTarget("skinPreview", 512, 512)   // a picture a camera draws into
@@ -135,3 +137,8 @@
 // Prefs::HasKey(k) Prefs::DeleteKey(k)       // missing integers read 0, missing texts read ""
 // Prefs::Write({{"GameCredits", g}, {"PlayerLevel", 0}, {"SignNum", Prefs::Deleted}})   // one step, one commit
 // SaturatedSum(gold, pay)                    // sums of stored integers stop at the 32-bit limits
+//
+// ---- host, adverts, toast (platform/HostActivity.h, AdvertService.h, PlatformToast.h) --------------
+// Host::Activity().Call("Reward", std::nullopt)   // a host method by name; throws HostCallError when it fails
+// Adverts::Service().LoadFullScreenVideo() ShowFullScreenVideo() LoadRewardedVideo() ShowRewardedVideo() LoadSplash()
+// PlatformToast::Show("This is a Toast")    // a short message over the game, about 2 s

@@ -7,9 +7,14 @@ void HouseAdverts::LoadSplash() {
     if (!showing_) Show(Kind::Splash, SplashSeconds);
 }
 
+void HouseAdverts::LoadFullScreenVideo() {
+    if (sinceFullScreen_ >= FullScreenEvery) fullScreenLoaded_ = true;
+}
+
 void HouseAdverts::ShowFullScreenVideo() {
     if (!fullScreenLoaded_ || showing_) return;
     fullScreenLoaded_ = false;
+    sinceFullScreen_ = 0;
     Show(Kind::FullScreenVideo, FullScreenSeconds);
 }
 
@@ -45,7 +50,9 @@ void HouseAdverts::Show(Kind kind, double length) {
 }
 
 void HouseAdverts::Tick(double seconds) {
-    if (!showing_ || seconds <= 0) return;
+    if (seconds <= 0) return;
+    sinceFullScreen_ += seconds;
+    if (!showing_) return;
     Showing& s = *showing_;
     shownFor_ += seconds;
     s.secondsLeft -= seconds;

@@ -9,6 +9,7 @@
 #include "content/flow/DisclaimerPanels.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuParts.h"
+#include "content/offers/OfferContent.h"
 #include "content/player/Predator.h"
 #include "content/ui/UiKit.h"
 #include "engine/GameObject.h"
@@ -112,6 +113,7 @@ void BuildMenuScene(Scene& s) {
     World& w = s.GetWorld();
     Panels panels{{&UiCanvas(w, "MenuCanvas", 0), &UiCanvas(w, "PanelCanvas", 5), &UiCanvas(w, "NoticeCanvas", 30)}};
     BuildTitleScreen(*panels.roots[0]);
+    PlaceGiftCorner(*panels.roots[0]);
     BuildModeChoice(*panels.roots[1]);
     BuildUpgradePanel(*panels.roots[1]);
     BuildSkinShop(*panels.roots[1]);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "content/offers/OfferContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/TaskTemplates.h"
 #include "content/ui/UiKit.h"
@@ -127,6 +128,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     MapWaters(*player.hud, land);
     ArmTheBite(*player.predator);
     Ambience(s);
+    PlaceNoticeIconsInGame();
 
     WildWorldRig rig;
     rig.predator = player.predator;

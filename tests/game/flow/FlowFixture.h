@@ -24,8 +24,9 @@ namespace prowl::test {
 class DrivenScene {
 public:
     explicit DrivenScene(std::string name) : name_(std::move(name)) {
-        // The worker holds the state with the scene: it may still be reporting when the test ends.
-        SceneManager::Register({name_, [n = name_](Scene& s) { s.Spawn(n + "Thing"); }, [state = state_](LoadProgress& p) {
+        // The worker may still be polling after this object is gone, so it shares the state.
+        SceneManager::Register({name_, [n = name_](Scene& s) { s.Spawn(n + "Thing"); },
+                                [state = state_](LoadProgress& p) {
                                     while (!state->ready) {
                                         p.Set(state->progress);
                                         std::this_thread::yield();
