@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "game/missions/LevelMasterHandler.h"
+#include "game/offers/Quen_NoticeUI.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/Move.h"
 #include "platform/Preferences.h"
@@ -44,20 +45,29 @@ void Collect(World& w, const std::string& where, Captions& out) {
             if (!t->text.empty()) out.emplace(t->text, where + ": " + PathOf(*o));
 }
 
+/// The lines behaviours hold to show one at a time: the town's mission objectives, the
+/// mystery box's teasers.
+void CollectHeld(World& w, const std::string& where, Captions& out) {
+    for (const LevelMasterHandler* master : w.FindAllOfType<LevelMasterHandler>())
+        for (const std::string& line : master->objectiveStatements) out.emplace(line, where + ": objectiveStatements");
+    for (const Quen_NoticeUI* notice : w.FindAllOfType<Quen_NoticeUI>())
+        for (const std::string& line : notice->NoticeStr) out.emplace(line, where + ": NoticeStr");
+}
+
 /// Every registered scene's captions (each level's for the scenes that show the chosen
-/// level), the objectives the town picks from, and every template's, instantiated once.
+/// level) and every template's, instantiated once, with the lines their behaviours hold.
 Captions SceneCaptions() {
     Captions out;
     test::ForEachScene({}, [&](GameSession& session, const std::string& scene) {
         World& w = session.GetWorld();
         Collect(w, scene, out);
-        for (const LevelMasterHandler* master : w.FindAllOfType<LevelMasterHandler>())
-            for (const std::string& objective : master->objectiveStatements) out.emplace(objective, scene + ": objectives");
+        CollectHeld(w, scene, out);
         if (scene != "Sandbox") return;
         for (const std::string& name : Templates::Names()) {
             GameObject& made = w.Instantiate(*Templates::Load(name), {});
             session.Tick(1.0f / 60);
             Collect(w, "template " + name, out);
+            CollectHeld(w, "template " + name, out);
             w.Destroy(made);
             session.Tick(1.0f / 60);
         }
