@@ -33,6 +33,11 @@ struct CatalogProblem {
 class TextCatalog {
 public:
     TextCatalog() = default;
+    // Moved, never copied: the list of patterns points into the entries.
+    TextCatalog(TextCatalog&&) = default;
+    TextCatalog& operator=(TextCatalog&&) = default;
+    TextCatalog(const TextCatalog&) = delete;
+    TextCatalog& operator=(const TextCatalog&) = delete;
     /// Reads the text of a .po file. Fuzzy, obsolete and untranslated entries are left out
     /// silently, as gettext does; what cannot be read (a malformed line, plural forms, a
     /// pattern whose translation places other pieces, a repeated msgid) is reported in
