@@ -1,6 +1,7 @@
 // Soak: an hour of free roam played by the autoplay, with deaths, revivals and restarts; samples
 // the process's memory and the world's counts every minute and says whether memory stays flat.
-// Usage: soak [--minutes M] [--seed S] [--prefs PATH]
+// Usage: soak [--minutes M] [--seed S] [--prefs PATH], from an optimised build: under a
+// sanitizer its quarantine of freed memory grows the process by itself.
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
