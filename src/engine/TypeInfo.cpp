@@ -1,6 +1,7 @@
 // Type lookups and the text forms of inspected values.
 #include "engine/TypeInfo.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -8,6 +9,12 @@
 #include "engine/Log.h"
 
 namespace prowl {
+
+size_t NewTypeSlot() {
+    // Classes are first used on worker threads too (a scene prepared off the main thread).
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     for (const TypeInfo* t = this; t; t = t->base)

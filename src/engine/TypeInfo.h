@@ -25,10 +25,15 @@ struct OperationInfo {
     std::function<void(Component&, std::string_view)> call;
 };
 
+/// A small number of its own for each TypeInfo made, counting from 0 (thread-safe).
+size_t NewTypeSlot();
+
 /// What the runtime knows of one component class: its name, its base and what Bind listed.
 struct TypeInfo {
     std::string_view name;
     const TypeInfo* base = nullptr;
+    /// Its place in per-type tables (the world's lookup by type is an array, not a hash).
+    size_t slot = NewTypeSlot();
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 

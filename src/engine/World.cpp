@@ -14,8 +14,6 @@
 namespace prowl {
 namespace {
 
-World* g_current = nullptr;
-
 struct StringHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -46,20 +44,18 @@ void EraseItem(std::vector<T*>& v, T* item) {
 struct World::ObjectIndex {
     std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> byName;
     std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> byTag;
-    std::unordered_map<const TypeInfo*, std::vector<Component*>> byType;
     const std::vector<GameObject*> noObjects{};
-    const std::vector<Component*> noComponents{};
 };
 
 World::World()
     : scenes_(std::make_unique<SceneManager>(*this)),
       templates_(std::make_unique<TemplateRegistry>()),
       index_(std::make_unique<ObjectIndex>()) {
-    if (g_current) {
+    if (current_) {
         std::fputs("World: a second world was created while one exists\n", stderr);
         std::abort();
     }
-    g_current = this;
+    current_ = this;
     prowl::Time::state_ = &time_;
     for (auto& l : lists_) l.items.reserve(256);
 }
@@ -77,21 +73,16 @@ World::~World() {
     scenes_.reset();
     services_.clear();
     templates_.reset();
-    g_current = nullptr;
+    current_ = nullptr;
     prowl::Time::state_ = nullptr;
     // Nothing of this world is left, so the next one starts with an empty handle table.
     Handled::ReleaseTable();
 }
 
-World& World::Current() {
-    if (!g_current) {
-        std::fputs("World: no world exists\n", stderr);
-        std::abort();
-    }
-    return *g_current;
+void World::NoWorld() {
+    std::fputs("World: no world exists\n", stderr);
+    std::abort();
 }
-
-World* World::CurrentOrNull() { return g_current; }
 
 // --- objects -----------------------------------------------------------------------------
 
@@ -260,13 +251,16 @@ void World::Unindex(GameObject& object) {
 
 void World::IndexComponent(Component& c) {
     if (!c.Object().data_.indexed) return;
-    auto& v = index_->byType[&c.Type()];
+    auto& byType = byType_;
+    size_t slot = c.Type().slot;
+    if (slot >= byType.size()) byType.resize(slot + 1);
+    auto& v = byType[slot];
     if (std::find(v.begin(), v.end(), &c) == v.end()) InsertSorted(v, &c);
 }
 
 void World::UnindexComponent(Component& c) {
-    auto it = index_->byType.find(&c.Type());
-    if (it != index_->byType.end()) EraseItem(it->second, &c);
+    size_t slot = c.Type().slot;
+    if (slot < byType_.size()) EraseItem(byType_[slot], &c);
 }
 
 void World::Renamed(GameObject& object, const std::string& oldName, const std::string& oldTag) {
@@ -418,11 +412,6 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 const std::vector<GameObject*>& World::FindAllWithTag(std::string_view tag) const {
     auto it = index_->byTag.find(tag);
     return it == index_->byTag.end() ? index_->noObjects : it->second;
-}
-
-const std::vector<Component*>& World::FindAllOfType(const TypeInfo& type) const {
-    auto it = index_->byType.find(&type);
-    return it == index_->byType.end() ? index_->noComponents : it->second;
 }
 
 // --- calls by name ----------------------------------------------------------------------------

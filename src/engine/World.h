@@ -32,8 +32,11 @@ public:
     World& operator=(const World&) = delete;
 
     /// The world behaviours run in; exactly one exists at a time.
-    static World& Current();
-    static World* CurrentOrNull();
+    static World& Current() {
+        if (!current_) [[unlikely]] NoWorld();
+        return *current_;
+    }
+    static World* CurrentOrNull() { return current_; }
 
     // --- objects -----------------------------------------------------------------------
     /// A new active object (in hierarchy when its parent is). Outside a build its hooks run
@@ -57,8 +60,11 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     const std::vector<GameObject*>& FindAllWithTag(std::string_view tag) const;
     size_t CountWithTag(std::string_view tag) const { return FindAllWithTag(tag).size(); }
-    /// Components of exactly that class on active objects.
-    const std::vector<Component*>& FindAllOfType(const TypeInfo& type) const;
+    /// Components of exactly that class on active objects. Asked many times a frame (the
+    /// ground and the waters under every animal), so it is one array access.
+    const std::vector<Component*>& FindAllOfType(const TypeInfo& type) const {
+        return type.slot < byType_.size() ? byType_[type.slot] : noComponents_;
+    }
     template <typename T>
     T* FindOfType() const {
         auto& all = FindAllOfType(TypeOf<T>());
@@ -166,6 +172,8 @@ private:
         std::optional<std::string> argument;
     };
 
+    [[noreturn]] static void NoWorld();
+
     void AddService(std::unique_ptr<WorldService> s) {
         services_.push_back(std::move(s));
         serviceOrderDirty_ = true;
@@ -216,6 +224,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     uint64_t nextSerial_ = 1;
     std::unique_ptr<ObjectIndex> index_;
+    std::vector<std::vector<Component*>> byType_;  // by TypeInfo::slot, in creation order
+    static inline const std::vector<Component*> noComponents_{};
+    static inline World* current_ = nullptr;
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> pendingAdmit_;
     std::vector<Ref<Component>> pendingWake_;
