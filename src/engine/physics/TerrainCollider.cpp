@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace prowl {
@@ -47,6 +49,16 @@ float TerrainCollider::HeightAt(float x, float z) const {
     float h00 = h(c, r), h10 = h(c + 1, r), h01 = h(c, r + 1), h11 = h(c + 1, r + 1);
     if (u + v <= 1) return h00 + u * (h10 - h00) + v * (h01 - h00);
     return h11 + (1 - u) * (h01 - h11) + (1 - v) * (h10 - h11);
+}
+
+const Mat4& TerrainCollider::WorldToLocal() const {
+    const Mat4& toWorld = Object().LocalToWorld();
+    // Bit for bit: the same matrix has the same inverse, NaNs and signed zeros included.
+    if (std::memcmp(toWorld.m, invertedFrom_.m, sizeof toWorld.m) != 0) {
+        invertedFrom_ = toWorld;
+        worldToLocal_ = toWorld.Inverse();
+    }
+    return worldToLocal_;
 }
 
 void TerrainCollider::Bind(Binder& b) {

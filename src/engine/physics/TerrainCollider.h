@@ -27,6 +27,9 @@ public:
     /// triangles the physics uses; outside the grid (infinitely far too) the nearest edge is
     /// used. 0 when empty; NaN where x or z is NaN, which names no place.
     float HeightAt(float x, float z) const;
+    /// The inverse of its object's world matrix, for taking world points into the grid's
+    /// frame; inverted again only when that matrix is another than last time.
+    const Mat4& WorldToLocal() const;
 
     ColliderShape Shape() const override { return {ColliderShape::Kind::Heightfield, {}, revision_}; }
     static void Bind(Binder& b);
@@ -37,6 +40,9 @@ private:
     float cellSize_ = 1;
     std::vector<float> heights_;
     uint32_t revision_ = 0;
+    // Walkers ask for the ground several times a frame while the terrain stays put.
+    mutable Mat4 invertedFrom_;
+    mutable Mat4 worldToLocal_;
 };
 
 }  // namespace prowl

@@ -19,8 +19,8 @@ const TerrainCollider* Terrain() {
 std::optional<float> Ground::HeightAt(Vec3 world) {
     const TerrainCollider* terrain = Terrain();
     if (!terrain) return std::nullopt;
-    const Mat4 toWorld = terrain->Object().LocalToWorld();
-    const Vec3 local = toWorld.Inverse().TransformPoint(world);
+    const Mat4& toWorld = terrain->Object().LocalToWorld();
+    const Vec3 local = terrain->WorldToLocal().TransformPoint(world);
     const Vec3 c = terrain->center;
     const float h = terrain->HeightAt(local.x - c.x, local.z - c.z) + c.y;
     return toWorld.TransformPoint({local.x, h, local.z}).y;
@@ -29,8 +29,8 @@ std::optional<float> Ground::HeightAt(Vec3 world) {
 Vec3 Ground::ClampToArea(Vec3 world) {
     const TerrainCollider* terrain = Terrain();
     if (!terrain) return world;
-    const Mat4 toWorld = terrain->Object().LocalToWorld();
-    Vec3 local = toWorld.Inverse().TransformPoint(world);
+    const Mat4& toWorld = terrain->Object().LocalToWorld();
+    Vec3 local = terrain->WorldToLocal().TransformPoint(world);
     const Vec3 c = terrain->center;
     const Vec2 extent = terrain->Extent();
     local.x = std::clamp(local.x, c.x, c.x + extent.x);
