@@ -149,10 +149,12 @@ void BuildAnimal(GameObject& root, WildKind kind) {
     root.Add<HitMove>([](HitMove& h) { h.hitPref = HitEffectTemplate; });
     root.Add<AnimalDieLogic>();
     // The detector reaches 1 m out all round at the height of the player's body, and keeps
-    // clear of the ground so the terrain never sits inside it.
+    // clear of the ground so the terrain never sits inside it. It waits for the player only,
+    // so a herd's detectors are never tested against each other or the other animals.
     GameObject& detector = root.GetWorld().Spawn("Detector", &root);
     detector.Add<BoxCollider>([&](BoxCollider& box) {
         box.isTrigger = true;
+        box.sensesTag = "Player";
         box.size = {art.boxSize.x + 2, 1.2f, art.boxSize.z + 2};
         box.center = {art.boxCenter.x, 1.1f, art.boxCenter.z};
     });

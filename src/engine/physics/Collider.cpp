@@ -24,6 +24,7 @@ void Collider::Bind(Binder& b) {
     b.Field("isTrigger", &Collider::isTrigger);
     b.Property("enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled);
     b.Field("center", &Collider::center);
+    b.Field("sensesTag", &Collider::sensesTag);
 }
 
 }  // namespace prowl

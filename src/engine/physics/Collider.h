@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -41,6 +42,11 @@ public:
     bool isTrigger = false;
     /// Offset of the volume from the object's origin, in its local units.
     Vec3 center{};
+    /// A trigger with a tag here meets only colliders whose own object carries that tag:
+    /// pairs with any other volume are not tested, and neither side hears of them. Empty (the
+    /// default): it meets everything. Solid colliders ignore it. Read before every step, so
+    /// a change (of this field or of the other object's tag) counts from the next one.
+    std::string sensesTag;
 
     /// The volume's description, in the object's local units before scaling.
     virtual ColliderShape Shape() const = 0;

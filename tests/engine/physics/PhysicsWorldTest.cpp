@@ -317,6 +317,44 @@ TEST(PhysicsWorld, VolumesOfOneBodyDoNotReportEachOther) {
     EXPECT_EQ(animalLog.Count("hit Hunter"), 1);
 }
 
+// A detector carried by a crate, as an animal carries one, that waits for the player: a
+// stranger's crate and the player's volume (a part of a body on an untagged parent) stand in it.
+TEST(PhysicsWorld, TriggerSensingATagMeetsOnlyObjectsCarryingIt) {
+    World w;
+    auto& animal = Crate(w, "Animal", {0, 0, 0}, false);
+    auto& detector = w.Spawn("Detector", &animal);
+    auto& zone = detector.Add<BoxCollider>([](BoxCollider& b) {
+        b.size = {6, 2, 6};
+        b.isTrigger = true;
+        b.sensesTag = "Player";
+    });
+    auto& detectorLog = detector.Add<ContactLog>();
+    auto& stranger = Crate(w, "Stranger", {2, 0, 0}, false);
+    auto& strangerLog = stranger.Add<ContactLog>();
+    auto& mount = w.Spawn("Mount");
+    mount.SetPosition({-2, 0, 0});
+    mount.Add<Rigidbody>([](Rigidbody& rb) { rb.useGravity = false; });
+    auto& rider = w.Spawn("Rider", &mount);
+    rider.SetTag("Player");
+    rider.Add<BoxCollider>();
+    Step(w, 3);
+    EXPECT_EQ(detectorLog.Count("enter Rider"), 1);
+    EXPECT_EQ(detectorLog.Count("enter Stranger"), 0);
+    EXPECT_TRUE(strangerLog.entries.empty());
+
+    // A tag given or taken, and the field itself, count from the next step.
+    stranger.SetTag("Player");
+    rider.SetTag("Untagged");
+    Step(w);
+    EXPECT_EQ(detectorLog.Count("enter Stranger"), 1);
+    EXPECT_EQ(strangerLog.Count("enter Detector"), 1);
+    EXPECT_EQ(detectorLog.Count("exit Rider"), 1);
+    zone.sensesTag.clear();
+    Step(w);
+    EXPECT_EQ(detectorLog.Count("enter Rider"), 2);
+    EXPECT_EQ(detectorLog.Count("stay Stranger"), 1);
+}
+
 struct MoveCase {
     const char* name;
     // Moves something by code so that the zone and the crate overlap.

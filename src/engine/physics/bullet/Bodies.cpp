@@ -81,6 +81,34 @@ struct OverlapFilter : btOverlapFilterCallback {
     }
 };
 
+// Whether any volume of `o` may meet the trigger `s`; a body's solid parts are asked one by one.
+bool MayMeet(const ColliderSlot& s, const btCollisionObject* o) {
+    if (s.senses.empty()) return true;
+    if (o->getUserIndex() == KindCollider) return Senses(s, *static_cast<const ColliderSlot*>(o->getUserPointer())->object);
+    if (o->getUserIndex() != KindBody) return true;
+    const auto& parts = static_cast<const BodySlot*>(o->getUserPointer())->parts;
+    return std::any_of(parts.begin(), parts.end(), [&](const ColliderSlot* p) { return Senses(s, *p->object); });
+}
+
+// Pairs a sensing trigger cannot meet are not tested at all: testing them is most of what a
+// herd's detectors would cost, only for the report to drop what they find. Asked every step,
+// so a tag changed since counts at once; a pair that stops counting drops its contacts.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    bool meet = true;
+    if (o0->getUserIndex() == KindCollider) meet = MayMeet(*static_cast<const ColliderSlot*>(o0->getUserPointer()), o1);
+    if (meet && o1->getUserIndex() == KindCollider)
+        meet = MayMeet(*static_cast<const ColliderSlot*>(o1->getUserPointer()), o0);
+    if (meet) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    } else if (pair.m_algorithm) {
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    }
+}
+
 }  // namespace
 
 Bodies::Bodies(World& world, ContactReports& reports)
@@ -93,6 +121,7 @@ Bodies::Bodies(World& world, ContactReports& reports)
     // Sleeping and static volumes keep their bounds; moved ones are updated one by one.
     dynamics_.setForceUpdateAllAabbs(false);
     dynamics_.getPairCache()->setOverlapFilterCallback(filter_.get());
+    dispatcher_.setNearCallback(NearCallback);
     // Bounds stretched half a body along the motion: a walking body re-enters the
     // broadphase every few steps instead of every step.
     broadphase_.setVelocityPrediction(0.5f);
@@ -313,6 +342,7 @@ void Bodies::Build(ColliderSlot& s) {
     s.center = c.center;
     s.scale = s.object->LossyScale();
     s.trigger = c.isTrigger && !s.controller;
+    s.senses = s.trigger ? c.sensesTag : std::string();
     s.parent = s.object->Parent();
     CreateVolume(s);
 
@@ -532,6 +562,8 @@ void Bodies::Prepare(bool step) {
                 s.needsBuild = true;
             } else if (!(c.Shape() == s.shape) || !(c.center == s.center)) {
                 s.needsBuild = true;
+            } else if (s.trigger && c.sensesTag != s.senses) {
+                s.senses = c.sensesTag;   // the pairs it may meet change from this step on
             }
         }
         if (!s.built || s.needsBuild) {

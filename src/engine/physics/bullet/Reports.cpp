@@ -48,7 +48,7 @@ void ContactReports::EndPairs(ColliderSlot& s) {
 }
 
 void ContactReports::AddPair(ColliderSlot* s0, ColliderSlot* s1, btPersistentManifold* m, int point) {
-    if (!s0 || !s1 || s0 == s1) return;
+    if (!s0 || !s1 || s0 == s1 || !MayMeet(*s0, *s1)) return;
     bool trigger = s0->trigger || s1->trigger;
     if (trigger) {
         // Triggers count only real overlap, not the near misses Bullet keeps as contacts.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -70,6 +71,7 @@ struct ColliderSlot {
     Vec3 center;
     Vec3 scale{1, 1, 1};
     bool trigger = false;
+    std::string senses;  // the tag a trigger meets only (Collider::sensesTag), empty for all
     GameObject* parent = nullptr;
     GameObject::PlacementWatch moved;  // raised when the object's world placement changes
     uint64_t relativeSignature = 0;    // placement chain up to the body's object
@@ -116,6 +118,11 @@ struct BodySlot {
     bool wasActive = false;
     Vec3 preStepVelocity;
 };
+
+/// Whether the volume meets one on `other`: a trigger that senses a tag meets only objects
+/// carrying it.
+inline bool Senses(const ColliderSlot& s, const GameObject& other) { return s.senses.empty() || other.Tag() == s.senses; }
+inline bool MayMeet(const ColliderSlot& a, const ColliderSlot& b) { return Senses(a, *b.object) && Senses(b, *a.object); }
 
 /// The collider a Bullet object stands for; `index` picks the part of a compound body.
 inline ColliderSlot* SlotOf(const btCollisionObject* o, int index) {
