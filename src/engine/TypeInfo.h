@@ -113,22 +113,29 @@ private:
     TypeInfo& info_;
 };
 
-/// The TypeInfo of a component class, built once on first use from T::Bind.
 template <typename T>
-const TypeInfo& TypeOf() {
-    static const TypeInfo info = [] {
-        TypeInfo t;
-        t.name = T::TypeName;
-        if constexpr (!std::is_same_v<typename T::BaseComponent, void>) {
-            t.base = &TypeOf<typename T::BaseComponent>();
-            Binder b(t);
-            if (&T::Bind != &T::BaseComponent::Bind) T::Bind(b);
-        } else {
-            Binder b(t);
-            T::Bind(b);
-        }
-        return t;
-    }();
+const TypeInfo& TypeOf();
+
+template <typename T>
+TypeInfo MakeTypeInfo() {
+    TypeInfo t;
+    t.name = T::TypeName;
+    if constexpr (!std::is_same_v<typename T::BaseComponent, void>) {
+        t.base = &TypeOf<typename T::BaseComponent>();
+        Binder b(t);
+        if (&T::Bind != &T::BaseComponent::Bind) T::Bind(b);
+    } else {
+        Binder b(t);
+        T::Bind(b);
+    }
+    return t;
+}
+
+/// The TypeInfo of a component class, built once on first use from T::Bind. Small enough to
+/// inline: lookups by type ask for it several times per animal and frame.
+template <typename T>
+inline const TypeInfo& TypeOf() {
+    static const TypeInfo info = MakeTypeInfo<T>();
     return info;
 }
 
