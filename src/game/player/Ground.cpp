@@ -14,16 +14,21 @@ const TerrainCollider* Terrain() {
     return t && t->Columns() >= 2 ? t : nullptr;
 }
 
+// Apart from the asking, so that a scene without a terrain costs its walkers next to nothing.
+[[gnu::noinline]] float HeightOn(const TerrainCollider& terrain, Vec3 world) {
+    const Mat4& toWorld = terrain.Object().LocalToWorld();
+    const Vec3 local = terrain.WorldToLocal().TransformPoint(world);
+    const Vec3 c = terrain.center;
+    const float h = terrain.HeightAt(local.x - c.x, local.z - c.z) + c.y;
+    return toWorld.TransformPoint({local.x, h, local.z}).y;
+}
+
 }  // namespace
 
 std::optional<float> Ground::HeightAt(Vec3 world) {
     const TerrainCollider* terrain = Terrain();
     if (!terrain) return std::nullopt;
-    const Mat4& toWorld = terrain->Object().LocalToWorld();
-    const Vec3 local = terrain->WorldToLocal().TransformPoint(world);
-    const Vec3 c = terrain->center;
-    const float h = terrain->HeightAt(local.x - c.x, local.z - c.z) + c.y;
-    return toWorld.TransformPoint({local.x, h, local.z}).y;
+    return HeightOn(*terrain, world);
 }
 
 Vec3 Ground::ClampToArea(Vec3 world) {

@@ -116,8 +116,10 @@ bool Animal::InAttackState(const Animator& animator) {
 
 Vec3 Animal::Stride(Vec3 from, Vec3 step) const {
     Vec3 to = from + step;
-    auto groundHere = Ground::HeightAt(from), groundThere = Ground::HeightAt(to);
-    if (!groundHere || !groundThere) return to;
+    auto groundHere = Ground::HeightAt(from);
+    if (!groundHere) return to;
+    auto groundThere = Ground::HeightAt(to);
+    if (!groundThere) return to;
     // On the ground (not falling), it keeps the height it rests at over the ground: it walks
     // up and down slopes instead of pushing into them or stepping off into the air.
     float clearance = from.y - *groundHere;

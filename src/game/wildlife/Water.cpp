@@ -12,10 +12,13 @@
 namespace prowl {
 namespace {
 
-// The highest sheet over (x, z) that lies above the ground there, with that ground.
-bool Sample(Vec3 world, float& surface, float& ground) {
+const std::vector<Component*>& Sheets() { return World::Current().FindAllOfType(TypeOf<WaterSurface>()); }
+
+// The highest sheet over (x, z) that lies above the ground there, with that ground. Apart
+// from the asking, so that a scene without water costs its walkers next to nothing.
+[[gnu::noinline]] bool SampleSheets(const std::vector<Component*>& sheets, Vec3 world, float& surface, float& ground) {
     bool found = false, groundKnown = false;
-    for (Component* c : World::Current().FindAllOfType(TypeOf<WaterSurface>())) {
+    for (Component* c : sheets) {
         const auto& sheet = *static_cast<const WaterSurface*>(c);
         Vec3 centre = sheet.Object().Position();
         if (std::fabs(world.x - centre.x) > sheet.size.x * 0.5f || std::fabs(world.z - centre.z) > sheet.size.y * 0.5f)
@@ -33,36 +36,18 @@ bool Sample(Vec3 world, float& surface, float& ground) {
     return found;
 }
 
-}  // namespace
-
-bool Water::SurfaceAt(Vec3 world, float& surface) {
-    float ground = 0;
-    return Sample(world, surface, ground);
-}
-
-float Water::DepthAt(Vec3 world) {
-    float surface = 0, ground = 0;
-    return Sample(world, surface, ground) ? surface - ground : 0;
-}
-
-float Water::Radius(const WaterSurface& sheet) { return 0.45f * std::min(sheet.size.x, sheet.size.y); }
-
-Vec3 Water::WayRound(Vec3 from, Vec3 to, int& side, float margin) {
-    const Vec2 start{from.x, from.z}, goal{to.x, to.z};
-    Vec2 way = goal - start;
-    float length = way.Length();
-    if (length < 1e-6f) return {};
-    way = way * (1 / length);
-    auto flat = [](Vec2 v) { return Vec3{v.x, 0, v.y}; };
-    // The nearest disc the straight line crosses decides.
+// WayRound's turn for the sheets of the scene: the nearest disc the straight line from
+// `start` (unit `way`, `length` long) crosses decides.
+[[gnu::noinline]] Vec2 TurnedRound(const std::vector<Component*>& sheets, Vec2 start, Vec2 goal, Vec2 way, float length,
+                                   int& side, float margin) {
     float nearestAlong = length;
     Vec2 turned = way;
     bool inTheWay = false;
-    for (Component* c : World::Current().FindAllOfType(TypeOf<WaterSurface>())) {
+    for (Component* c : sheets) {
         const auto& sheet = *static_cast<const WaterSurface*>(c);
         Vec3 middle = sheet.Object().Position();
         Vec2 centre{middle.x, middle.z};
-        float radius = Radius(sheet) + margin;
+        float radius = Water::Radius(sheet) + margin;
         Vec2 toCentre = centre - start;
         float along = toCentre.x * way.x + toCentre.y * way.y;
         float across = std::fabs(toCentre.x * way.y - toCentre.y * way.x);   // off the line
@@ -90,7 +75,39 @@ Vec3 Water::WayRound(Vec3 from, Vec3 to, int& side, float margin) {
         }
     }
     if (!inTheWay) side = 0;
-    return flat(turned);
+    return turned;
+}
+
+bool Sample(Vec3 world, float& surface, float& ground) {
+    const std::vector<Component*>& sheets = Sheets();
+    return !sheets.empty() && SampleSheets(sheets, world, surface, ground);
+}
+
+}  // namespace
+
+bool Water::SurfaceAt(Vec3 world, float& surface) {
+    float ground = 0;
+    return Sample(world, surface, ground);
+}
+
+float Water::DepthAt(Vec3 world) {
+    float surface = 0, ground = 0;
+    return Sample(world, surface, ground) ? surface - ground : 0;
+}
+
+float Water::Radius(const WaterSurface& sheet) { return 0.45f * std::min(sheet.size.x, sheet.size.y); }
+
+Vec3 Water::WayRound(Vec3 from, Vec3 to, int& side, float margin) {
+    const Vec2 start{from.x, from.z}, goal{to.x, to.z};
+    Vec2 way = goal - start;
+    float length = way.Length();
+    if (length < 1e-6f) return {};
+    way = way * (1 / length);
+    const std::vector<Component*>& sheets = Sheets();
+    Vec2 turned = way;
+    if (sheets.empty()) side = 0;
+    else turned = TurnedRound(sheets, start, goal, way, length, side, margin);
+    return {turned.x, 0, turned.y};
 }
 
 }  // namespace prowl
