@@ -100,6 +100,7 @@ struct DepenetrationCallback : btCollisionWorld::ContactResultCallback {
 bool Queries::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, QueryTriggers triggers) {
     float length = direction.Length();
     if (!Finite(origin) || !std::isfinite(length) || !(length > 1e-12f) || !(maxDistance > 0)) return false;
+    if (world_.getNumCollisionObjects() == 0) return false;   // nothing to hit: spares Bullet's set-up
     Vec3 dir = direction / length;
     float reach = std::min(maxDistance, FarRay);
     // Bullet misses a surface the ray starts exactly on; starting a little behind the origin
