@@ -88,6 +88,7 @@
 //
 // ---- physics (reports come after each 0.02 s step, to the behaviours of both objects) ----------
 // collider.isTrigger = true; collider.SetEnabled(false)   // switchable at run time; disabling reports exit
+// collider.sensesTag = "Player"             // a trigger that meets only objects tagged so (the rest cost nothing)
 // body.useGravity = false; body.isKinematic = true; body.mass; body.Velocity() body.SetVelocity(v)
 // body.AddForce(f)                          // ForceMode::Force by default: continuous over one step
 // body.AddForce(f, ForceMode::Impulse)      // also Acceleration, VelocityChange

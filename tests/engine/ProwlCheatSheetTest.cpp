@@ -216,6 +216,7 @@ TEST(ProwlCheatSheet, EveryListedCallIsMadeInTheSheetsOrder) {
     ground.Add<BoxCollider>([](BoxCollider& b) { b.size = {20, 1, 20}; });
     BoxCollider& collider = Spawn("Pond").Add<BoxCollider>();
     collider.isTrigger = true;
+    collider.sensesTag = "Player";
     collider.SetEnabled(false);
 
     Rigidbody& body = Spawn("Rock").Add<Rigidbody>();

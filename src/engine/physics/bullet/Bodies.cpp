@@ -83,7 +83,7 @@ struct OverlapFilter : btOverlapFilterCallback {
 
 // Whether any volume of `o` may meet the trigger `s`; a body's solid parts are asked one by one.
 bool MayMeet(const ColliderSlot& s, const btCollisionObject* o) {
-    if (s.senses.empty()) return true;
+    if (!s.sensing) return true;
     if (o->getUserIndex() == KindCollider) return Senses(s, *static_cast<const ColliderSlot*>(o->getUserPointer())->object);
     if (o->getUserIndex() != KindBody) return true;
     const auto& parts = static_cast<const BodySlot*>(o->getUserPointer())->parts;
@@ -343,6 +343,7 @@ void Bodies::Build(ColliderSlot& s) {
     s.scale = s.object->LossyScale();
     s.trigger = c.isTrigger && !s.controller;
     s.senses = s.trigger ? c.sensesTag : std::string();
+    s.sensing = !s.senses.empty();
     s.parent = s.object->Parent();
     CreateVolume(s);
 
@@ -564,6 +565,7 @@ void Bodies::Prepare(bool step) {
                 s.needsBuild = true;
             } else if (s.trigger && c.sensesTag != s.senses) {
                 s.senses = c.sensesTag;   // the pairs it may meet change from this step on
+                s.sensing = !s.senses.empty();
             }
         }
         if (!s.built || s.needsBuild) {

@@ -56,24 +56,32 @@ enum ObjectKind : int { KindCollider = 1, KindBody = 2 };
 
 struct BodySlot;
 
-/// The physics world's record of one enabled collider.
+/// The physics world's record of one enabled collider. What every step's and query's sync
+/// reads comes first, in two cache lines: a herd's colliders are walked twice a frame.
 struct ColliderSlot {
     Collider* collider = nullptr;
     CharacterController* controller = nullptr;
     GameObject* object = nullptr;
-    uint64_t id = 0;    // identity in contact pairs; renewed when the collider changes kind
-    int tag = 0;        // body tag a controller gives the volumes under it
-    size_t index = 0;   // place in the world's list of colliders
+    // where the volume lives: a solid part of a body, or an object of its own
+    BodySlot* body = nullptr;
+    std::unique_ptr<btRigidBody> own;
+    GameObject* parent = nullptr;
+    GameObject* root = nullptr;
     bool built = false;
     bool needsBuild = true;
+    bool trigger = false;
+    bool sensing = false;          // a trigger that meets only objects tagged `senses`
+    bool moving = false;
+    bool outside = false;          // at no finite place: `own` is not in the simulation
+    GameObject::PlacementWatch moved;  // raised when the object's world placement changes
     // what the Bullet volume was built from
     ColliderShape shape;
     Vec3 center;
     Vec3 scale{1, 1, 1};
-    bool trigger = false;
-    std::string senses;  // the tag a trigger meets only (Collider::sensesTag), empty for all
-    GameObject* parent = nullptr;
-    GameObject::PlacementWatch moved;  // raised when the object's world placement changes
+    std::string senses;  // Collider::sensesTag as last read, for a trigger
+    uint64_t id = 0;    // identity in contact pairs; renewed when the collider changes kind
+    int tag = 0;        // body tag a controller gives the volumes under it
+    size_t index = 0;   // place in the world's list of colliders
     uint64_t relativeSignature = 0;    // placement chain up to the body's object
     std::unique_ptr<btCollisionShape> volume;
     TerrainGrid grid;                // a terrain's samples
@@ -81,14 +89,8 @@ struct ColliderSlot {
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshData;
     Vec3 shapeOffset;  // from the collider's frame to the Bullet shape's origin, local units
-    // where the volume lives: a solid part of a body, or an object of its own
-    BodySlot* body = nullptr;
-    std::unique_ptr<btRigidBody> own;
     int group = 0;
-    bool moving = false;
-    bool outside = false;          // at no finite place: `own` is not in the simulation
     int ownerTag = 0;              // its body: rigid body, controller, else its hierarchy
-    GameObject* root = nullptr;
     Rigidbody* attached = nullptr;
     uint64_t pairedInReport = ~0ull;  // the last report that found it in a pair
 };
@@ -121,7 +123,7 @@ struct BodySlot {
 
 /// Whether the volume meets one on `other`: a trigger that senses a tag meets only objects
 /// carrying it.
-inline bool Senses(const ColliderSlot& s, const GameObject& other) { return s.senses.empty() || other.Tag() == s.senses; }
+inline bool Senses(const ColliderSlot& s, const GameObject& other) { return !s.sensing || other.Tag() == s.senses; }
 inline bool MayMeet(const ColliderSlot& a, const ColliderSlot& b) { return Senses(a, *b.object) && Senses(b, *a.object); }
 
 /// The collider a Bullet object stands for; `index` picks the part of a compound body.
