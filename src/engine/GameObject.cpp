@@ -112,10 +112,10 @@ GameObject* GameObject::FindInDescendants(std::string_view name) {
 }
 
 void GameObject::Invalidate() {
-    data_.placed.stale = true;
+    data_.placedStale = true;
     for (PlacementWatch* w = data_.watches; w; w = w->next) w->changed = true;
     for (GameObject* child : data_.children)
-        if (!child->data_.placed.stale) child->Invalidate();
+        if (!child->data_.placedStale) child->Invalidate();
 }
 
 void GameObject::Recompute() const {
@@ -133,13 +133,13 @@ void GameObject::Recompute() const {
         p.rotation = data_.localRotation;
         p.scale = data_.localScale;
     }
-    p.stale = false;
+    data_.placedStale = false;
 }
 
 void GameObject::Watch(PlacementWatch& watch) {
     watch.next = data_.watches;
     data_.watches = &watch;
-    if (data_.placed.stale) watch.changed = true;
+    if (data_.placedStale) watch.changed = true;
 }
 
 void GameObject::Unwatch(PlacementWatch& watch) {

@@ -178,26 +178,36 @@ private:
         Vec3 position;
         Quat rotation;
         Vec3 scale{1, 1, 1};
-        bool stale = true;
     };
     void Attach(std::unique_ptr<Component> c, uint32_t hooks);
     void Moved() {
         ++data_.placementVersion;
-        if (!data_.placed.stale) Invalidate();
+        if (!data_.placedStale) Invalidate();
     }
     /// Marks the object and its descendants stale and raises their watches. A stale object's
     /// descendants are all stale, so the walk stops at any it finds so.
     void Invalidate();
     /// The world placement, computed first when stale.
     const Placement& Placed() const {
-        if (data_.placed.stale) Recompute();
+        if (data_.placedStale) Recompute();
         return data_.placed;
     }
     void Recompute() const;
     void SetParentedPosition(Vec3 world);
     void SetParentedRotation(Quat world);
 
+    // What a move reads and writes comes first: the parent and the local placement share the
+    // object's first cache line, the stale flag, the watches and the children its second
+    // (a herd moves, and animates its parts, every frame).
     struct Data {
+        GameObject* parent = nullptr;
+        Vec3 localPosition{};
+        Quat localRotation{};
+        Vec3 localScale{1, 1, 1};
+        uint32_t placementVersion = 0;
+        mutable bool placedStale = true;  // `placed` is to be computed again
+        PlacementWatch* watches = nullptr;
+        std::vector<GameObject*> children;
         World* world = nullptr;
         std::string name;
         std::string tag = "Untagged";
@@ -209,15 +219,8 @@ private:
         bool persistent = false;         // roots only
         bool admitted = false;           // the runtime has taken the object in (after its build)
         bool indexed = false;            // listed in the world's lookup indices
-        GameObject* parent = nullptr;
-        std::vector<GameObject*> children;
         std::vector<std::unique_ptr<Component>> components;
-        Vec3 localPosition{};
-        Quat localRotation{};
-        Vec3 localScale{1, 1, 1};
-        uint32_t placementVersion = 0;
         mutable Placement placed;
-        PlacementWatch* watches = nullptr;
         uint8_t layer = 0;
         size_t worldSlot = 0;            // index in the world's object list
     };
