@@ -10,7 +10,8 @@ namespace prowl {
 const std::vector<ControlRow>& ControlLayout() {
     static const std::vector<ControlRow> rows{
         {"Vertical", "W S / ↑ ↓", "前进、后退", {}, {{Key::S, Key::W}, {Key::Down, Key::Up}}, {}, {PadAxis::LeftY}, "左摇杆"},
-        {"Horizontal", "A D / ← →", "转向", {}, {{Key::A, Key::D}, {Key::Left, Key::Right}}, {}, {PadAxis::LeftX}, "左摇杆"},
+        // Turning keys ease in over 0.4 s: a tap nudges the heading, a held key turns at full rate.
+        {"Horizontal", "A D / ← →", "转向", {}, {{Key::A, Key::D}, {Key::Left, Key::Right}}, {}, {PadAxis::LeftX}, "左摇杆", 0.4f},
         {"runButton", "Shift", "奔跑", {Key::LeftShift, Key::RightShift}, {},
          {PadButton::LeftShoulder, PadButton::RightShoulder}, {}, "肩键"},
         {"jumpButton", "Space", "跳跃", {Key::Space}, {}, {PadButton::South}, {}, "A"},
@@ -37,6 +38,7 @@ void ApplyControlLayout(Input& input) {
         std::string control(row.control);
         for (Key key : row.buttonKeys) input.BindKey(key, control);
         for (const KeyPair& pair : row.axisKeys) input.BindAxisKeys(control, pair.negative, pair.positive);
+        input.SetAxisKeyRamp(control, row.keyRamp);
         for (PadButton button : row.pad) input.BindPadButton(button, control);
         for (PadAxis axis : row.stick) input.BindPadAxis(axis, control);
     }

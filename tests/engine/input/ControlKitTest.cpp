@@ -174,6 +174,41 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisCase{"ScriptBeyondRangeIsClamped", {Key::Up}, 3, 1, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST(ControlKit, EasedKeysMoveTheirAxisToFullOverTheRampAndLetGoAtOnce) {
+    World w;
+    auto& input = BoundInput(w);
+    input.SetAxisKeyRamp("Horizontal", 0.4f);
+    auto horizontal = [&](float seconds) {
+        w.RunFrames(1, seconds);
+        return ControlKit::GetAxis("Horizontal");
+    };
+    input.PressKey(Key::D);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 0.25f);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 0.5f);
+    EXPECT_FLOAT_EQ(horizontal(0.3f), 1);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 1);
+    // The arrow keys drive the same axis: switching to the opposite starts the ramp again.
+    input.ReleaseKey(Key::D);
+    input.PressKey(Key::Left);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), -0.25f);
+    input.ReleaseKey(Key::Left);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 0);
+    input.PressKey(Key::A);
+    EXPECT_FLOAT_EQ(horizontal(0.2f), -0.5f);
+    input.ReleaseKey(Key::A);
+    // Vertical keeps its keys at full at once, and a stick is never eased.
+    input.PressKey(Key::W);
+    input.PostPadAxis(PadAxis::LeftX, 1);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 1);
+    EXPECT_FLOAT_EQ(ControlKit::GetAxis("Vertical"), 1);
+    // Cleared with the key pairs.
+    input.ClearAxisKeys();
+    input.BindAxisKeys("Horizontal", Key::A, Key::D);
+    input.PostPadAxis(PadAxis::LeftX, 0);
+    input.PressKey(Key::D);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 1);
+}
+
 TEST(ControlKit, KeyboardAndScriptHoldTheSameButtonTogether) {
     World w;
     auto& input = BoundInput(w);
