@@ -9,7 +9,8 @@ namespace prowl {
 
 /// Its adverts are local, so loads succeed at once. One advert shows at a time, for its
 /// length of real time, counted by Tick (whoever draws it ticks it every frame, also while
-/// the game is paused); the game goes on beneath it. A full-screen video can be closed after
+/// the game is paused); what the game does beneath it is the drawer's to say (the desktop
+/// overlay holds it still). A full-screen video can be closed after
 /// its first seconds and closes itself at its end; a splash likewise. Full-screen videos are
 /// served at most once per FullScreenEvery seconds of play, the first after as long, so a
 /// player is not met by one at every start of a run (a load in between loads nothing). A

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "content/ui/UiKit.h"
+#include "engine/HoldsGameTime.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "platform/HouseAdverts.h"
@@ -94,6 +95,7 @@ void SpawnPlatformOverlay(World& world) {
 
     GameObject& advert = UiStretched(canvas, "HouseAdvert");
     advert.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.88f}; });
+    advert.Add<HoldsGameTime>();   // the game holds still under an advert
     GameObject& card = UiElement(advert, "HouseAdvert_Card", {0.5f, 0.5f}, {0, 0}, {900, 520});
     UiPicture(card, "rounded", Color::Rgb(34, 40, 52));
     Image& icon = UiPicture(UiElement(card, "HouseAdvert_Icon", {0.5f, 0.5f}, {0, 90}, {180, 180}), "icon.paw",

@@ -6,6 +6,7 @@
 #include "content/offers/OfferPieces.h"
 #include "content/offers/OfferStyle.h"
 #include "engine/GameObject.h"
+#include "engine/HoldsGameTime.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,7 @@ const Color SnowFur = Color::Rgb(236, 232, 222);
 
 GameObject& PanelRoot(GameObject& root, const std::string& name) {
     root.Add<RectTransform>().StretchToParent();
+    root.Add<HoldsGameTime>();   // the game holds still while a notice waits for its answer
     OfferBackdrop(root, name + "Backdrop");
     return root;
 }

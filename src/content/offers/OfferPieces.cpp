@@ -4,6 +4,7 @@
 #include "content/offers/OfferContent.h"
 #include "content/offers/OfferStyle.h"
 #include "engine/GameObject.h"
+#include "engine/HoldsGameTime.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,7 @@ void BuildIcon(GameObject& root) {
 
 void BuildPop(GameObject& root) {
     root.Add<RectTransform>().StretchToParent();
+    root.Add<HoldsGameTime>();
     root.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.35f}; });
     GameObject& card = UiElement(root, "PopUI_Card", {0.5f, 0.5f}, {0, 0}, {660, 240});
     UiPicture(card, "rounded", Dark);

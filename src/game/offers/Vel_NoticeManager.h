@@ -18,7 +18,7 @@ struct Template;
 
 /// The one notice manager (see Vel_Instance). A notice type is an index into `pfNotices`.
 /// Between two notices runs a cooldown of `ShowNoticeCD` one-second ticks of game time
-/// (held while the game is paused), and at most `TodayCount` notices show per day; a notice
+/// (held while the game is paused, or a notice on screen holds it), and at most `TodayCount` notices show per day; a notice
 /// reopened from its icon ignores the cap and does not count. Nothing here is stored: the
 /// count and the cooldown start afresh with every manager, and only Init resets the count,
 /// so a manager that lives past midnight keeps counting.

@@ -49,14 +49,19 @@ TEST(PlatformOverlay, AFullScreenAdvertCoversTheGameAcrossASceneChangeUntilClose
     EXPECT_EQ(t.TextOf("HouseAdvert_Countdown"), "广告 · 6 秒");
     EXPECT_NE(t.TextOf("HouseAdvert_Title"), "");
     EXPECT_EQ(t.Shown("HouseAdvert_Close"), nullptr) << "not closable in its first seconds";
-    // Real time counts, paused or not.
+    // Real time counts, paused or not; the game holds still beneath it.
+    EXPECT_TRUE(Time::Held());
+    const double gameTime = Time::GameTime();
     Time::SetScale(0);
     t.Seconds(3.1f);
     Time::SetScale(1);
+    EXPECT_EQ(Time::GameTime(), gameTime);
     ASSERT_NE(t.Shown("HouseAdvert_Close"), nullptr);
     t.Shown("HouseAdvert_Close")->Get<Button>()->Click();
     t.w.RunFrames(1);
     EXPECT_EQ(t.Shown("HouseAdvert"), nullptr);
+    EXPECT_FALSE(Time::Held());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(PlatformOverlay, ARewardedAdvertCountsDownToItsReward) {

@@ -9,6 +9,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/CaseName.h"
@@ -78,7 +79,8 @@ struct DismissCase {
     const char* name;
     int type;
     std::vector<std::string> taps;
-    const char* shown;   // the icon's time after its first pass
+    const char* shown;   // the icon's time after its first pass, in the frame the notice goes, which
+                         // began under the notice's hold of game time: the whole time
 };
 
 class Dismissed : public testing::TestWithParam<DismissCase> {};
@@ -100,11 +102,39 @@ TEST_P(Dismissed, LeavesItsIconWhichReopensTheNotice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gifts, Dismissed,
-                         testing::Values(DismissCase{"SpecialOffer", 0, {"NoticeTeHui_btnClose"}, "00:29:59"},
-                                         DismissCase{"AllSkins", 1, {"NoticeSkin_btnClose"}, "00:59:59"},
+                         testing::Values(DismissCase{"SpecialOffer", 0, {"NoticeTeHui_btnClose"}, "00:30:00"},
+                                         DismissCase{"AllSkins", 1, {"NoticeSkin_btnClose"}, "01:00:00"},
                                          DismissCase{"MysteryBox", 2, {"ClickBtn", "ClickBtn", "Quen_NoticeUI_CloseBtn"},
-                                                     "00:19:59"}),
+                                                     "00:20:00"}),
                          CaseName());
+
+// Whatever covers the game and waits for an answer holds game time until it is answered;
+// one opened on the pause leaves the game paused when it goes.
+TEST(OfferContent, EachNoticeAndPopUpHoldsTheGameUntilAnswered) {
+    TapWorld t;
+    const std::vector<std::vector<std::string>> closes{
+        {"NoticeTeHui_btnClose"}, {"NoticeSkin_btnBuy"}, {"ClickBtn", "ClickBtn", "Quen_NoticeUI_CloseBtn"}};
+    for (int type = 0; type < 3; ++type) {
+        t.Show(type);
+        EXPECT_TRUE(Time::Held()) << type;
+        t.Seconds(3);
+        EXPECT_EQ(t.Notices()._showNoticeCD, 1) << "the cooldown the first notice began stands under notice " << type;
+        ASSERT_TRUE(t.TapAll(closes[static_cast<size_t>(type)]));
+        EXPECT_FALSE(Time::Held()) << type;
+    }
+    Vel_Manager::ShowPop("金币不足");
+    t.w.RunFrames(1, NoticeWorld::Frame);
+    EXPECT_TRUE(Time::Held());
+    ASSERT_TRUE(t.Tap("okBtn"));
+    EXPECT_FALSE(Time::Held());
+
+    Time::SetScale(0);
+    t.Show(0);
+    ASSERT_TRUE(t.Tap("NoticeTeHui_btnBuy"));
+    EXPECT_FALSE(Time::Held());
+    EXPECT_EQ(Time::Scale(), 0);
+    Time::SetScale(1);
+}
 
 TEST(OfferContent, NamesStayUniqueWithEveryNoticeAndIconUp) {
     TapWorld t;
@@ -132,7 +162,7 @@ TEST(OfferContent, TheManagersAndTheirIconsOutliveASceneChange) {
     EXPECT_TRUE(t.Notices().iconNoticePlane);
     ASSERT_EQ(t.Icons().size(), 1u);
     t.Seconds(1);
-    EXPECT_EQ(t.Icons().front()->txtCountDown->text, "00:29:56");
+    EXPECT_EQ(t.Icons().front()->txtCountDown->text, "00:29:57");
     ASSERT_TRUE(t.Tap("NoticeIcon0_btnShowNotice"));
     EXPECT_EQ(t.Panels().size(), 1u);
 }
