@@ -128,7 +128,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     MapWaters(*player.hud, land);
     ArmTheBite(*player.predator);
     Ambience(s);
-    PlaceNoticeIconsInGame();
+    PlaceNoticeIconsInGame(s);
 
     WildWorldRig rig;
     rig.predator = player.predator;
