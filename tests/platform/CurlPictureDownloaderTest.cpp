@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -45,11 +46,14 @@ std::string Encoded(int width, int height, bool jpeg) {
     return out;
 }
 
-/// An HTTP server on 127.0.0.1, on a port the system picks, for the test's length. Its
-/// "/stall" answers only once released (at the latest when the server goes).
+/// An HTTP server on 127.0.0.1, on a port the system picks, for the test's length: its
+/// routes are set before it starts serving. Its "/stall" answers only once released (at the
+/// latest when the server goes).
 class LoopbackServer {
 public:
-    LoopbackServer() {
+    using Routes = std::function<void(httplib::Server&, const LoopbackServer&)>;
+
+    explicit LoopbackServer(const Routes& routes = {}) {
         server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
             ++requests_;
             return httplib::Server::HandlerResponse::Unhandled;
@@ -57,9 +61,10 @@ public:
         server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
             released_.wait_for(lock, 30s, [this] { return isReleased_; });
-            res.set_content(Encoded(4, 4, false), "image/png");
+            res.set_content("late", "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
+        if (routes) routes(server_, *this);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
     ~LoopbackServer() {
@@ -68,7 +73,6 @@ public:
         thread_.join();
     }
 
-    httplib::Server& Routes() { return server_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int Requests() const { return requests_; }
     void Release() {
@@ -103,13 +107,18 @@ bool WaitDone(PictureDownloader& downloader, const PictureDownload& download) {
 struct Fixture {
     LogCapture log;
     LoopbackServer server;
+    explicit Fixture(const LoopbackServer::Routes& routes = {}) : server(routes) {}
 };
 
+void Serve(httplib::Server& s, const char* path, std::string body, const char* type) {
+    s.Get(path, [body = std::move(body), type](const httplib::Request&, httplib::Response& res) { res.set_content(body, type); });
+}
+
 TEST(CurlPictureDownloader, BringsPngAndJpegPicturesNamedAfterTheirAddress) {
-    Fixture f;
-    const std::string png = Encoded(40, 20, false), jpeg = Encoded(32, 16, true);
-    f.server.Routes().Get("/banner.png", [&](const auto&, auto& res) { res.set_content(png, "image/png"); });
-    f.server.Routes().Get("/banner.jpg", [&](const auto&, auto& res) { res.set_content(jpeg, "image/jpeg"); });
+    Fixture f([](httplib::Server& s, const LoopbackServer&) {
+        Serve(s, "/banner.png", Encoded(40, 20, false), "image/png");
+        Serve(s, "/banner.jpg", Encoded(32, 16, true), "image/jpeg");
+    });
     CurlPictureDownloader downloader;
     auto a = downloader.Download(f.server.Url("/banner.png"));
     auto b = downloader.Download(f.server.Url("/banner.jpg"));
@@ -142,13 +151,11 @@ struct FailureCase {
 
 class Refusal : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(Refusal, FailsWithItsReasonInTheLog) {
-    Fixture f;
+void FailingRoutes(httplib::Server& s, const LoopbackServer&) {
     const std::string png = Encoded(8, 8, false), jpeg = Encoded(64, 64, true);
-    httplib::Server& s = f.server.Routes();
-    s.Get("/missing.png", [](const auto&, auto& res) { res.status = 404; });
-    s.Get("/big.png", [](const auto&, auto& res) { res.set_content(std::string(2 * 1024 * 1024 + 1, 'x'), "image/png"); });
-    s.Get("/streamed.png", [](const auto&, httplib::Response& res) {
+    s.Get("/missing.png", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    Serve(s, "/big.png", std::string(2 * 1024 * 1024 + 1, 'x'), "image/png");
+    s.Get("/streamed.png", [](const httplib::Request&, httplib::Response& res) {
         // No length announced: the limit has to stop the body as it comes.
         res.set_chunked_content_provider("image/png", [sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
             const std::string chunk(64 * 1024, 'x');
@@ -158,18 +165,19 @@ TEST_P(Refusal, FailsWithItsReasonInTheLog) {
             return true;
         });
     });
-    s.Get("/page.html", [](const auto&, auto& res) { res.set_content("<html>not a picture</html>", "text/html"); });
-    s.Get("/cut.png", [&](const auto&, auto& res) { res.set_content(png.substr(0, png.size() / 2), "image/png"); });
-    s.Get("/cut.jpg", [&](const auto&, auto& res) { res.set_content(jpeg.substr(0, jpeg.size() / 2), "image/jpeg"); });
-    s.Get("/endless-chunk.png", [&](const auto&, auto& res) {
-        // A text chunk that claims almost 2 GB after the picture's own header.
-        res.set_content(png.substr(0, 33) + std::string("\x74\x00\x00\x25tEXtComment", 15), "image/png");
-    });
-    s.Get("/wide.png", [](const auto&, auto& res) { res.set_content(Encoded(4097, 1, false), "image/png"); });
-    s.Get("/tall.jpg", [](const auto&, auto& res) { res.set_content(Encoded(1, 4097, true), "image/jpeg"); });
-    s.Get("/to-file", [](const auto&, auto& res) { res.set_redirect("file:///etc/passwd"); });
-    s.Get("/to-ftp", [&](const auto&, auto& res) { res.set_redirect("ftp://127.0.0.1/banner.png"); });
+    Serve(s, "/page.html", "<html>not a picture</html>", "text/html");
+    Serve(s, "/cut.png", png.substr(0, png.size() / 2), "image/png");
+    Serve(s, "/cut.jpg", jpeg.substr(0, jpeg.size() / 2), "image/jpeg");
+    // A text chunk that claims almost 2 GB after the picture's own header.
+    Serve(s, "/endless-chunk.png", png.substr(0, 33) + std::string("\x74\x00\x00\x25tEXtComment", 15), "image/png");
+    Serve(s, "/wide.png", Encoded(4097, 1, false), "image/png");
+    Serve(s, "/tall.jpg", Encoded(1, 4097, true), "image/jpeg");
+    s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+    s.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("ftp://127.0.0.1/banner.png"); });
+}
 
+TEST_P(Refusal, FailsWithItsReasonInTheLog) {
+    Fixture f(FailingRoutes);
     CurlPictureDownloader downloader;
     const std::string url = f.server.Url(GetParam().path);
     auto download = downloader.Download(url);
@@ -208,10 +216,10 @@ TEST(CurlPictureDownloader, RefusesOtherSchemesWithoutARequest) {
 }
 
 TEST(CurlPictureDownloader, FollowsRedirectsAndQueuesMoreThanItRunsAtOnce) {
-    Fixture f;
-    const std::string png = Encoded(6, 3, false);
-    f.server.Routes().Get("/banner.png", [&](const auto&, auto& res) { res.set_content(png, "image/png"); });
-    f.server.Routes().Get("/moved", [&](const auto&, auto& res) { res.set_redirect(f.server.Url("/banner.png")); });
+    Fixture f([](httplib::Server& s, const LoopbackServer& server) {
+        Serve(s, "/banner.png", Encoded(6, 3, false), "image/png");
+        s.Get("/moved", [to = server.Url("/banner.png")](const httplib::Request&, httplib::Response& res) { res.set_redirect(to); });
+    });
     CurlPictureDownloader downloader;
     std::vector<std::shared_ptr<PictureDownload>> downloads;
     for (size_t i = 0; i < CurlPictureDownloader::MaxParallel + 3; ++i)
