@@ -2,6 +2,8 @@
 #include "content/Content.h"
 
 #include "content/flow/FlowScenes.h"
+#include "content/menu/MenuScene.h"
+#include "content/offers/OfferContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/scenes/GameScenes.h"
@@ -21,6 +23,8 @@ void RegisterContent() {
     RegisterGameScenes();
     RegisterFlowScenes();
     RegisterTownContent();
+    RegisterMenuContent();
+    RegisterOfferTemplates();
 }
 
 std::string DefaultStartScene() { return "Boot"; }

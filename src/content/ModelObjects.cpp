@@ -25,6 +25,16 @@ void SpawnPart(const ModelNode& part, GameObject& parent, const Material& materi
 
 }  // namespace
 
+SkinMaterialHandle ModelLook(const ModelNode& model, std::string name) {
+    auto look = std::make_shared<SkinMaterial>();
+    look->name = std::move(name);
+    model.Visit([&](const ModelNode& node, const std::string& path, const Mat4&) {
+        // SpawnModel puts the root's own mesh on a child named after the root.
+        if (node.mesh) look->parts.emplace_back(path.empty() ? model.name : path, node.mesh);
+    });
+    return look;
+}
+
 void SpawnModel(const ModelNode& model, GameObject& owner, const Material& material) {
     if (model.mesh) {
         GameObject& body = owner.GetWorld().Spawn(model.name, &owner);

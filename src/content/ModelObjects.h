@@ -1,8 +1,11 @@
 // Turns a procedural model (a hierarchy of named parts) into scene objects with renderers.
 #pragma once
 
+#include <string>
+
 #include "content/art/ModelNode.h"
 #include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace prowl {
 
@@ -13,5 +16,9 @@ class GameObject;
 /// has a mesh), so clips on an Animator of `owner` move them by path ("Body/Neck/Head").
 /// A mesh on the root itself goes on a child named after the root.
 void SpawnModel(const ModelNode& model, GameObject& owner, const Material& material = {});
+
+/// The meshes of `model` as a look for a SkinnedMeshRenderer on an owner that SpawnModel
+/// filled with a model of the same parts (a recoloured copy of it, say).
+SkinMaterialHandle ModelLook(const ModelNode& model, std::string name);
 
 }  // namespace prowl

@@ -27,6 +27,7 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DragStrip.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -97,17 +99,19 @@
 // ---- UI -----------------------------------------------------------------------------------------
 // image.SetFillAmount(x) image.FillAmount()  // clamped to 0..1
 // text.text = "LV.3"; slider.SetValue(v); rect.sizeDelta = {80, 80};
-// button.AddListener([]{...}) button.BindOperation(target, "Pause") button.interactable
+// button.AddListener([]{...}) button.BindOperation(target, "Pause") button.interactable button.Click()
 // UISystem::Current().Tap(point) HitTest(point) IsHittable(object) ScreenCenterOf(object)
 // window.Add<RectMask>()                    // its children show and take taps only inside its rectangle
 // strip.Add<DragStrip>()                    // a held pointer slides the strip (inside a masked window: a scroll list)
+// row.Add<RowLayout>([](RowLayout& r) { r.spacing = 12; })   // its children side by side from its left edge
 //
-// ---- rendering: a camera drawing into a picture, layers -----------------------------------------
+// ---- rendering: a camera drawing into a picture, layers, skins -----------------------------------
 // auto view = Sprite::RenderTarget("skinPreview", 512, 512)   // a picture a camera draws into
 // cam.targetTexture = view; cam.cullingMask = Layers::Only(Layers::FirstPreview)   // draws only that layer
 // rawImage.texture = view                   // a UI image shows what the camera sees
 // model.SetLayer(Layers::FirstPreview, true) o.Layer()   // with its parts; new children take their parent's layer
 // mainCam.cullingMask = Layers::AllBut(Layers::Previews)  // the world's camera leaves preview models out
+// smr.SetSharedMaterial(look) smr.SharedMaterial()   // a model of parts worn in one look (a skin)
 //
 // ---- input ----------------------------------------------------------------------------------------
 // ControlKit::GetAxis("Vertical") GetButton("runButton") GetButtonDown("jumpButton") GetButtonUp("eatButton")

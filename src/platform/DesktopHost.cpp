@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/AdvertService.h"
+#include "platform/HouseAdverts.h"
 
 namespace prowl {
 
@@ -14,6 +15,14 @@ void DesktopHost::Call(std::string_view method, std::optional<std::string_view> 
     if (method == "qorToJava_initQuest") AnswerStartUp();
     else if (method == "qorToJava_exit" && link_.quit) link_.quit();
     else if (method == "qorToJava_msg" && arg == "100") MaybeShowAdvert();
+    else if (method == "Reward" || method == "Reward3") ShowMissionVideo();
+}
+
+void DesktopHost::ShowMissionVideo() {
+    auto* house = dynamic_cast<HouseAdverts*>(&Adverts::Service());
+    if (!house || !link_.post) return;
+    // Watched to its end, the video pays the mission menu's coins.
+    house->ShowRewardedVideoFor([post = link_.post] { post("MenuSceneHandler", "RewardCoins", std::nullopt); });
 }
 
 void DesktopHost::AnswerStartUp() {

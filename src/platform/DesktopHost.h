@@ -12,8 +12,10 @@ namespace prowl {
 /// Answers the start-up announcement at once, so the desktop game never waits on its host:
 /// the four switches, the banner addresses (when there are any), then the end of start-up.
 /// The request to exit ends the game. The cue "100" shows one of the game's own full-screen
-/// adverts when the settings allow, at most one per interval. Other calls reach no one and
-/// never fail (the bridge logs every call it makes, so nothing is lost).
+/// adverts when the settings allow, at most one per interval. The mission menu's "Reward"
+/// and "Reward3" (its two video buttons) show one of the game's rewarded videos (with the house advert service) and, watched to
+/// its end, pays it back through "RewardCoins" on "MenuSceneHandler". Other calls reach no
+/// one and never fail (the bridge logs every call it makes, so nothing is lost).
 class DesktopHost final : public HostActivity {
 public:
     using Clock = std::chrono::steady_clock;
@@ -30,6 +32,7 @@ public:
 private:
     void AnswerStartUp();
     void MaybeShowAdvert();
+    void ShowMissionVideo();
 
     DesktopHostSettings settings_;
     HostLink link_;

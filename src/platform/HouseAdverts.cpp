@@ -7,9 +7,14 @@ void HouseAdverts::LoadSplash() {
     if (!showing_) Show(Kind::Splash, SplashSeconds);
 }
 
+void HouseAdverts::LoadFullScreenVideo() {
+    if (sinceFullScreen_ >= FullScreenEvery) fullScreenLoaded_ = true;
+}
+
 void HouseAdverts::ShowFullScreenVideo() {
     if (!fullScreenLoaded_ || showing_) return;
     fullScreenLoaded_ = false;
+    sinceFullScreen_ = 0;
     Show(Kind::FullScreenVideo, FullScreenSeconds);
 }
 
@@ -19,12 +24,24 @@ void HouseAdverts::LoadRewardedVideo() {
 }
 
 void HouseAdverts::ShowRewardedVideo() {
-    // A rewarded video waits for nothing: it takes the place of an advert still showing.
     if (!rewardedLoaded_) return;
     rewardedLoaded_ = false;
+    // A rewarded video waits for nothing: it takes the place of an advert still showing.
     showing_.reset();
+    paid_ = nullptr;
     Show(Kind::RewardedVideo, RewardedSeconds);
     Report(RewardedEvent::Shown);
+}
+
+void HouseAdverts::ShowRewardedVideoFor(std::function<void()> paid) {
+    showing_.reset();
+    paid_ = std::move(paid);
+    Show(Kind::RewardedVideo, RewardedSeconds);
+}
+
+void HouseAdverts::Rewarded(RewardedEvent event) {
+    if (!paid_) Report(event);
+    else if (event == RewardedEvent::Finished) paid_();
 }
 
 void HouseAdverts::Show(Kind kind, double length) {
@@ -33,7 +50,9 @@ void HouseAdverts::Show(Kind kind, double length) {
 }
 
 void HouseAdverts::Tick(double seconds) {
-    if (!showing_ || seconds <= 0) return;
+    if (seconds <= 0) return;
+    sinceFullScreen_ += seconds;
+    if (!showing_) return;
     Showing& s = *showing_;
     shownFor_ += seconds;
     s.secondsLeft -= seconds;
@@ -41,7 +60,7 @@ void HouseAdverts::Tick(double seconds) {
     if (s.kind == Kind::RewardedVideo && !s.rewarded && s.secondsLeft <= 0) {
         s.rewarded = true;
         s.secondsLeft = RewardedThanksSeconds;
-        Report(RewardedEvent::Finished);
+        Rewarded(RewardedEvent::Finished);
         return;
     }
     if (s.secondsLeft <= 0) End();
@@ -54,7 +73,8 @@ void HouseAdverts::Close() {
 void HouseAdverts::End() {
     const bool rewardedVideo = showing_->kind == Kind::RewardedVideo;
     showing_.reset();
-    if (rewardedVideo) Report(RewardedEvent::Closed);
+    if (rewardedVideo) Rewarded(RewardedEvent::Closed);
+    paid_ = nullptr;
 }
 
 }  // namespace prowl

@@ -7,17 +7,20 @@
 
 namespace prowl {
 
-/// Its adverts are local, so every load succeeds at once. One advert shows at a time, for
-/// its length of real time, counted by Tick (whoever draws it ticks it, also while the
-/// game is paused); the game goes on beneath it. A full-screen video can be closed after
-/// its first seconds and closes itself at its end; a splash likewise. A rewarded video can
-/// be closed at any time, but reports `Finished` only once it has run to its end, and then
-/// stays a moment to say so before it closes itself.
+/// Its adverts are local, so loads succeed at once. One advert shows at a time, for its
+/// length of real time, counted by Tick (whoever draws it ticks it every frame, also while
+/// the game is paused); the game goes on beneath it. A full-screen video can be closed after
+/// its first seconds and closes itself at its end; a splash likewise. Full-screen videos are
+/// served at most once per FullScreenEvery seconds of play, the first after as long, so a
+/// player is not met by one at every start of a run (a load in between loads nothing). A
+/// rewarded video, which the player asks for, is always served: it can be closed at any
+/// time, but reports `Finished` only once it has run to its end, and then stays a moment to
+/// say so before it closes itself.
 class HouseAdverts final : public AdvertService {
 public:
     enum class Kind { Splash, FullScreenVideo, RewardedVideo };
-    static constexpr double SplashSeconds = 3, FullScreenSeconds = 6, FullScreenClosableAfter = 3, RewardedSeconds = 10,
-                            RewardedThanksSeconds = 2.5;
+    static constexpr double SplashSeconds = 3, FullScreenSeconds = 6, FullScreenClosableAfter = 3, FullScreenEvery = 180,
+                            RewardedSeconds = 10, RewardedThanksSeconds = 2.5;
 
     /// What shows now.
     struct Showing {
@@ -29,10 +32,13 @@ public:
     };
 
     void LoadSplash() override;
-    void LoadFullScreenVideo() override { fullScreenLoaded_ = true; }
+    void LoadFullScreenVideo() override;
     void ShowFullScreenVideo() override;
     void LoadRewardedVideo() override;
     void ShowRewardedVideo() override;
+    /// A rewarded video the host shows for itself (the mission mode's video button): run to
+    /// its end it calls `paid`; the game's rewarded listener hears nothing of it.
+    void ShowRewardedVideoFor(std::function<void()> paid);
 
     void Tick(double seconds);
     /// The player's close button; ignored while the advert cannot be closed yet.
@@ -42,10 +48,13 @@ public:
 private:
     void Show(Kind kind, double length);
     void End();
+    void Rewarded(RewardedEvent event);
 
     bool fullScreenLoaded_ = false, rewardedLoaded_ = false;
     std::optional<Showing> showing_;
+    std::function<void()> paid_;  // set while the host's own rewarded video shows
     double shownFor_ = 0;
+    double sinceFullScreen_ = 0;  // real time since the last full-screen video, or since the start
     int nextCard_ = 0;
 };
 

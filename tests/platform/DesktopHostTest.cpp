@@ -6,6 +6,7 @@
 
 #include "ScratchDir.h"
 #include "engine/Log.h"
+#include "platform/HouseAdverts.h"
 #include "platform/ScriptedAdverts.h"
 
 namespace prowl::test {
@@ -156,6 +157,21 @@ TEST(DesktopHost, TheCueShowsAHouseAdvertAtMostOncePerInterval) {
     t.host.Call("qorToJava_msg", "100");
     EXPECT_EQ(adverts.Requests().size(), 4u);
     Adverts::Install(nullptr);
+}
+
+TEST(DesktopHost, TheMissionVideoWatchedToItsEndPaysItsCoins) {
+    for (const char* method : {"Reward", "Reward3"}) {
+        auto installed = std::make_unique<HouseAdverts>();
+        HouseAdverts& adverts = *installed;
+        Adverts::Install(std::move(installed));
+        ConnectedHost t;
+        t.host.Call(method, std::nullopt);
+        ASSERT_TRUE(adverts.Current()) << method;
+        EXPECT_TRUE(t.posted.empty());
+        adverts.Tick(HouseAdverts::RewardedSeconds + 0.01);
+        EXPECT_EQ(t.posted, (std::vector<Posted>{{"MenuSceneHandler", "RewardCoins", std::nullopt}})) << method;
+        Adverts::Install(nullptr);
+    }
 }
 
 TEST(DesktopHost, HouseAdvertsCanBeSwitchedOff) {

@@ -23,8 +23,28 @@ struct Recorded {
     }
 };
 
+TEST(HouseAdverts, FullScreenVideosComeAtMostOncePerInterval) {
+    Recorded ads;
+    ads->LoadFullScreenVideo();
+    ads->ShowFullScreenVideo();
+    EXPECT_FALSE(ads->Current()) << "none in the first minutes of play";
+    ads.Seconds(HouseAdverts::FullScreenEvery);
+    ads->LoadFullScreenVideo();
+    ads->ShowFullScreenVideo();
+    ASSERT_TRUE(ads->Current());
+    ads.Seconds(HouseAdverts::FullScreenSeconds);
+    ads->LoadFullScreenVideo();
+    ads->ShowFullScreenVideo();
+    EXPECT_FALSE(ads->Current());
+    ads.Seconds(HouseAdverts::FullScreenEvery - HouseAdverts::FullScreenSeconds);
+    ads->LoadFullScreenVideo();
+    ads->ShowFullScreenVideo();
+    EXPECT_TRUE(ads->Current());
+}
+
 TEST(HouseAdverts, AFullScreenVideoShowsOnlyOnceLoadedAndClosesAfterItsFirstSeconds) {
     Recorded ads;
+    ads.Seconds(HouseAdverts::FullScreenEvery);
     ads->ShowFullScreenVideo();
     EXPECT_FALSE(ads->Current()) << "nothing loaded, nothing shown";
     ads->LoadFullScreenVideo();
@@ -46,6 +66,7 @@ TEST(HouseAdverts, AFullScreenVideoShowsOnlyOnceLoadedAndClosesAfterItsFirstSeco
 
 TEST(HouseAdverts, AnAdvertEndsByItselfAndTheNextCardFollows) {
     Recorded ads;
+    ads.Seconds(HouseAdverts::FullScreenEvery);
     ads->LoadSplash();
     ASSERT_TRUE(ads->Current());
     EXPECT_TRUE(ads->Current()->closable);
@@ -60,9 +81,6 @@ TEST(HouseAdverts, AnAdvertEndsByItselfAndTheNextCardFollows) {
     EXPECT_EQ(ads->Current()->card, first + 1);
     ads.Seconds(HouseAdverts::FullScreenSeconds);
     EXPECT_FALSE(ads->Current());
-    // Paused games do not stop the count: only real time is ticked in.
-    ads->Tick(0);
-    ads->Tick(-1);
 }
 
 TEST(HouseAdverts, ARewardedVideoClosedEarlyReportsNoFinish) {
@@ -93,6 +111,21 @@ TEST(HouseAdverts, ARewardedVideoWatchedToTheEndPaysThenSaysSoAndCloses) {
     EXPECT_FALSE(ads->Current());
     EXPECT_EQ(ads.events, (std::vector<RewardedEvent>{RewardedEvent::Loaded, RewardedEvent::Shown, RewardedEvent::Finished,
                                                       RewardedEvent::Closed}));
+}
+
+TEST(HouseAdverts, TheHostsOwnRewardedVideoPaysTheHostAndTellsTheGameNothing) {
+    Recorded ads;
+    int paid = 0;
+    ads->ShowRewardedVideoFor([&] { ++paid; });
+    ads.Seconds(HouseAdverts::RewardedSeconds - 2);
+    ads->Close();
+    EXPECT_EQ(paid, 0) << "closed early";
+    ads->ShowRewardedVideoFor([&] { ++paid; });
+    ads.Seconds(HouseAdverts::RewardedSeconds);
+    EXPECT_EQ(paid, 1);
+    ads.Seconds(HouseAdverts::RewardedThanksSeconds);
+    EXPECT_FALSE(ads->Current());
+    EXPECT_TRUE(ads.events.empty());
 }
 
 }  // namespace

@@ -138,6 +138,28 @@ StepResult WriteField(ScenarioRunner& r, const Args& a) {
     return Done();
 }
 
+// Runs "Class.Operation" of an object's component, with the text given; a bare "Operation"
+// goes as SendMessage sends it, to every behaviour of the object that has it.
+StepResult CallOperation(ScenarioRunner& r, const Args& a) {
+    GameObject* o = r.Resolve(a[0]);
+    if (!o) return Failed("no active " + a[0]);
+    size_t dot = a[1].find('.');
+    if (dot == std::string::npos) {
+        std::optional<std::string_view> argument;
+        if (a.size() > 2) argument = a[2];
+        if (r.GetWorld().SendMessage(*o, a[1], argument) == 0) return Failed("nothing on " + a[0] + " takes " + a[1]);
+        return Done();
+    }
+    std::string className = a[1].substr(0, dot), operation = a[1].substr(dot + 1);
+    Component* c = o->GetByTypeName(className);
+    if (!c) return Failed("no " + className + " on " + o->Name());
+    const OperationInfo* op = c->Type().FindOperation(operation);
+    if (!op) return Failed(className + " has no operation " + operation);
+    if (!op->takesArgument && a.size() > 2) return Failed(a[1] + " takes no argument");
+    op->call(*c, a.size() > 2 ? a[2] : std::string());
+    return Done();
+}
+
 bool ParseDate(const Args& a, DateTime& out) {
     std::string text = a[0] + " " + (a.size() > 1 ? a[1] : "00:00:00");
     auto d = DateTime::Parse(text);
@@ -230,14 +252,7 @@ std::vector<CommandSpec> BaseCommands() {
         return Done();
     });
     add({"set"}, "S W T", WriteField);
-    add({"call"}, "S W T?", [](ScenarioRunner& r, const Args& a) {
-        GameObject* o = r.Resolve(a[0]);
-        if (!o) return Failed("no active " + a[0]);
-        std::optional<std::string_view> argument;
-        if (a.size() > 2) argument = a[2];
-        if (r.GetWorld().SendMessage(*o, a[1], argument) == 0) return Failed("nothing on " + a[0] + " takes " + a[1]);
-        return Done();
-    });
+    add({"call"}, "S W T?", CallOperation);
     add({"expect", "scene"}, "W", [](ScenarioRunner& r, const Args& a) {
         const std::string& active = r.GetWorld().Scenes().ActiveSceneName();
         return Expect(active == a[0], active);
@@ -324,9 +339,10 @@ std::vector<CommandSpec> BaseCommands() {
     add({"expect", "url"}, "T", [](ScenarioRunner&, const Args& a) {
         const auto* urls = dynamic_cast<const RecordingUrlOpener*>(&Urls::Opener());
         if (!urls) return Expect(false, "no recording URL opener");
+        // An address opened that begins with the text: mails carry the device's own facts.
         const auto& opened = urls->Opened();
-        return Expect(std::find(opened.begin(), opened.end(), a[0]) != opened.end(),
-                      opened.empty() ? "none opened" : "last " + opened.back());
+        const bool found = std::any_of(opened.begin(), opened.end(), [&](const std::string& url) { return url.starts_with(a[0]); });
+        return Expect(found, opened.empty() ? "none opened" : "last " + opened.back());
     });
     // Banner pictures: the scripted downloader answers every address with a picture of its
     // own colour, or with an error from `download fail URL` on.

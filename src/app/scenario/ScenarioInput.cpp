@@ -70,6 +70,22 @@ std::vector<InputCommandSpec> ScenarioInputCommands() {
              if (problem.empty()) r.GetWorld().Service<UISystem>().Tap(at, ScenarioPointer);
              return problem;
          }},
+        {{"drag"}, "S N N", [](ScenarioRunner& r, const Args& a) {
+             // Down on the element, moved by (DX, DY) pixels in small steps, up: one frame routes it all.
+             Vec2 at;
+             std::string problem = Target(r, a[0], at);
+             if (!problem.empty()) return problem;
+             double dx = 0, dy = 0;
+             ParseFloat(a[1], dx);
+             ParseFloat(a[2], dy);
+             UISystem& ui = r.GetWorld().Service<UISystem>();
+             const Vec2 by{static_cast<float>(dx), static_cast<float>(dy)};
+             constexpr int Steps = 12;
+             ui.PointerDown(ScenarioPointer, at);
+             for (int i = 1; i <= Steps; ++i) ui.PointerMove(ScenarioPointer, at + by * (static_cast<float>(i) / Steps));
+             ui.PointerUp(ScenarioPointer, at + by);
+             return std::string();
+         }},
         {{"down"}, "S", [](ScenarioRunner& r, const Args& a) {
              Vec2 at;
              std::string problem = Target(r, a[0], at);

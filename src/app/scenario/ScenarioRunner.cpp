@@ -3,6 +3,7 @@
 
 #include "app/GameSession.h"
 #include "app/scenario/ScenarioCommands.h"
+#include "engine/Behaviour.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/ScriptedHost.h"
@@ -19,6 +20,7 @@ void ScenarioRunner::StepFrame() { session_.Tick(dt_); }
 
 GameObject* ScenarioRunner::Resolve(const std::string& selector, bool includeInactive) {
     if (selector.rfind("tag:", 0) == 0) return GetWorld().FindWithTag(std::string_view(selector).substr(4));
+    if (selector.rfind("type:", 0) == 0) return FindWithBehaviour(std::string_view(selector).substr(5));
     if (GameObject* o = GetWorld().Find(selector)) return o;
     if (!includeInactive) return nullptr;
     size_t slash = selector.find('/');
@@ -27,6 +29,14 @@ GameObject* ScenarioRunner::Resolve(const std::string& selector, bool includeIna
         if (o->Name() != first || o->IsDestroying()) continue;
         if (slash == std::string::npos) return o;
         if (GameObject* child = o->FindChild(std::string_view(selector).substr(slash + 1))) return child;
+    }
+    return nullptr;
+}
+
+GameObject* ScenarioRunner::FindWithBehaviour(std::string_view typeName) {
+    for (GameObject* o : GetWorld().AllObjects()) {
+        if (!o->ActiveInHierarchy() || o->IsDestroying()) continue;
+        if (dynamic_cast<Behaviour*>(o->GetByTypeName(typeName))) return o;
     }
     return nullptr;
 }

@@ -39,13 +39,16 @@ public:
     void SetFrameTime(float dt) { dt_ = dt; }
     /// One frame of the session with the scenario's frame time.
     void StepFrame();
-    /// SEL: a name, `tag:TAG` or a path `Parent/Child`; the first active match. With
-    /// `includeInactive`, an inactive object of that name or path is found too.
+    /// SEL: a name, `tag:TAG`, `type:Class` (an object carrying a behaviour of that class)
+    /// or a path `Parent/Child`; the first active match. With `includeInactive`, an inactive
+    /// object of that name or path is found too.
     GameObject* Resolve(const std::string& selector, bool includeInactive = false);
     /// The name of the host bridge's scene object, to which `host` calls go.
     std::string bridgeObject{BridgeObjectName};
 
 private:
+    GameObject* FindWithBehaviour(std::string_view typeName);
+
     GameSession& session_;
     ScriptedHost& host_;
     ScriptedAdverts& adverts_;

@@ -7,7 +7,7 @@ namespace prowl {
 namespace {
 
 AnimalBuild Predator() {
-    const Skin& look = PredatorSkins()[0];
+    const Skin& look = PredatorSkins()[ModelSkin];
     AnimalBuild s;
     s.kind = AnimalKind::Predator;
     s.length = 1.8f;

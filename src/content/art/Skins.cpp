@@ -9,15 +9,15 @@ namespace prowl {
 namespace {
 
 constexpr std::array<Skin, SkinCount> Table{{
-    {"Tawny", SkinPattern::Solid, Color::Rgb(196, 150, 86), Color::Rgb(150, 104, 58), Color::Rgb(234, 212, 168), 0.15f},
     {"Leopard", SkinPattern::Rosettes, Color::Rgb(214, 168, 82), Color::Rgb(52, 38, 26), Color::Rgb(238, 222, 190), 0.28f},
-    {"Tiger", SkinPattern::Stripes, Color::Rgb(222, 122, 40), Color::Rgb(30, 24, 20), Color::Rgb(240, 230, 214), 0.24f},
     {"Cheetah", SkinPattern::Spots, Color::Rgb(220, 182, 104), Color::Rgb(34, 28, 22), Color::Rgb(242, 232, 208), 0.15f},
+    {"Tawny", SkinPattern::Solid, Color::Rgb(196, 150, 86), Color::Rgb(150, 104, 58), Color::Rgb(234, 212, 168), 0.15f},
+    {"Tiger", SkinPattern::Stripes, Color::Rgb(222, 122, 40), Color::Rgb(30, 24, 20), Color::Rgb(240, 230, 214), 0.24f},
     {"Panther", SkinPattern::Solid, Color::Rgb(36, 34, 38), Color::Rgb(20, 20, 24), Color::Rgb(52, 50, 56), 0.15f},
     {"Snow", SkinPattern::Rosettes, Color::Rgb(212, 210, 204), Color::Rgb(88, 88, 92), Color::Rgb(240, 240, 236), 0.32f},
     {"WhiteTiger", SkinPattern::Stripes, Color::Rgb(236, 232, 222), Color::Rgb(52, 50, 56), Color::Rgb(250, 248, 244), 0.24f},
     {"Puma", SkinPattern::TwoTone, Color::Rgb(176, 128, 86), Color::Rgb(128, 88, 56), Color::Rgb(232, 214, 190), 0.15f},
-    {"Ghost", SkinPattern::Points, Color::Rgb(214, 204, 188), Color::Rgb(78, 62, 54), Color::Rgb(236, 230, 220), 0.15f},
+    {"Golden", SkinPattern::Points, Color::Rgb(240, 190, 56), Color::Rgb(168, 104, 28), Color::Rgb(252, 236, 178), 0.15f},
     {"Calico", SkinPattern::Patches, Color::Rgb(232, 138, 52), Color::Rgb(40, 36, 34), Color::Rgb(244, 240, 232), 0.35f},
 }};
 
@@ -112,7 +112,7 @@ ModelNode Recolour(const ModelNode& node, const std::string& path, const Mat4& t
 
 std::span<const Skin> PredatorSkins() { return Table; }
 
-ModelNode ApplySkin(const ModelNode& predator, const Skin& skin) { return ApplySkin(predator, skin, Table[0]); }
+ModelNode ApplySkin(const ModelNode& predator, const Skin& skin) { return ApplySkin(predator, skin, Table[ModelSkin]); }
 
 ModelNode ApplySkin(const ModelNode& model, const Skin& skin, const Skin& original) {
     return Recolour(model, {}, Mat4{}, skin, original);

@@ -28,8 +28,10 @@ struct Skin {
 };
 
 inline constexpr int SkinCount = 10;
+/// The index of the look BuildAnimal(AnimalKind::Predator) has: the shop's free third skin.
+inline constexpr int ModelSkin = 2;
 
-/// The ten skins, in shop order; skin 0 is the look BuildAnimal(AnimalKind::Predator) has.
+/// The ten skins, in shop order.
 std::span<const Skin> PredatorSkins();
 
 /// A copy of the predator whose fur is recoloured for `skin`; eyes, nose and claws keep

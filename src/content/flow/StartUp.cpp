@@ -2,6 +2,7 @@
 #include "content/flow/StartUp.h"
 
 #include "content/flow/PlatformOverlay.h"
+#include "content/offers/OfferContent.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/flow/Quen_GameManager.h"
@@ -20,6 +21,7 @@ void SpawnPersistentPieces(World& world) {
     adverts.Add<ADManager>([&](ADManager& m) { m.example = client; });
     adverts.Add<ToastExample>();
     world.Spawn("Quen_GameManager").Add<Quen_GameManager>();
+    SpawnNoticeManagers(world);
     SpawnPlatformOverlay(world);
 }
 

@@ -9,7 +9,8 @@ class World;
 
 /// The host bridge "OrvaPay" (banners on: `isShowNT` "1"), the advertising manager
 /// "ADManager" with its advert client and ToastExample, the persistent root
-/// "Quen_GameManager" and the platform's overlay (house adverts, toast), each of which
+/// "Quen_GameManager", the gift-notice and pop-up managers and the platform's overlay
+/// (house adverts, toast), each of which
 /// keeps itself across scene changes. "Boot" holds them; a scene opened directly gets
 /// them the same way.
 void SpawnPersistentPieces(World& world);

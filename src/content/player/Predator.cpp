@@ -1,6 +1,7 @@
 // The predator's template, state machine, its creep and jump clips, sounds and skins.
 #include "content/player/Predator.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -9,14 +10,13 @@
 #include "content/art/Skins.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
-#include "engine/Log.h"
 #include "engine/SceneAssets.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/modes/ChangeSkin.h"
 #include "game/player/BodySounds.h"
 #include "game/player/Move.h"
 #include "game/player/PlayerWalk.h"
@@ -90,30 +90,30 @@ std::shared_ptr<const AnimatorController> MakeController() {
 }
 
 // Scene assets are keyed by type: these wrap what the predator keeps there.
-struct SkinnedModel {
-    ModelNode model;
-};
 struct ControllerAsset {
     std::shared_ptr<const AnimatorController> controller;
 };
+struct SkinLooks {
+    std::array<ModelNode, SkinCount> models;
+    std::array<SkinMaterialHandle, SkinCount> looks;
+};
 
-const ModelNode& SkinModel(size_t index) {
+const SkinLooks& Skins() {
     SceneAssets& assets = SceneAssets::Current();
-    return assets
-        .GetOrMake<SkinnedModel>(
-            [&] {
-                SkinnedModel skinned{ApplySkin(Art().model, PredatorSkins()[index])};
-                UploadModel(assets, skinned.model);
-                return skinned;
-            },
-            static_cast<int>(index))
-        .model;
-}
-
-void Reskin(GameObject& part, const ModelNode& skin, const std::string& path) {
-    if (MeshRenderer* r = part.Get<MeshRenderer>())
-        if (const ModelNode* node = skin.Find(path); node && node->mesh) r->mesh = node->mesh;
-    for (GameObject* child : part.Children()) Reskin(*child, skin, path.empty() ? child->Name() : path + "/" + child->Name());
+    return assets.GetOrMake<SkinLooks>([&] {
+        SkinLooks skins;
+        const ModelNode& model = Art().model;
+        for (size_t i = 0; i < skins.looks.size(); ++i) {
+            if (static_cast<int>(i) == ModelSkin) {
+                skins.models[i] = model;
+            } else {
+                skins.models[i] = ApplySkin(model, PredatorSkins()[i]);
+                UploadModel(assets, skins.models[i]);
+            }
+            skins.looks[i] = ModelLook(skins.models[i], "s" + std::to_string(i + 1));
+        }
+        return skins;
+    });
 }
 
 // The jaws in the model's space: the front of the head, a little below its middle.
@@ -138,6 +138,19 @@ const PredatorSounds& PredatorSoundClips() {
 void PreparePredator() {
     PredatorController();
     PredatorSoundClips();
+    PredatorSkinMaterials();
+}
+
+const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials() { return Skins().looks; }
+
+const ModelNode& PredatorSkinModel(int index) {
+    return Skins().models[static_cast<size_t>(std::clamp(index, 0, SkinCount - 1))];
+}
+
+void SpawnSkinnedPredatorModel(GameObject& model) {
+    SpawnModel(Art().model, model);
+    model.Add<SkinnedMeshRenderer>();
+    model.Add<ChangeSkin>([](ChangeSkin& c) { c.SetMaterials(PredatorSkinMaterials()); });
 }
 
 void BuildPredator(GameObject& root) {
@@ -169,7 +182,7 @@ void BuildPredator(GameObject& root) {
 
     GameObject& model = w.Spawn("Model", &root);
     model.SetLocalPosition({0, -ModelDrop, 0});
-    SpawnModel(Art().model, model);
+    SpawnSkinnedPredatorModel(model);
     Animator& animator = model.Add<Animator>([](Animator& a) { a.controller = PredatorController(); });
     root.Add<BodySounds>([&](BodySounds& b) {
         b.source = body;
@@ -186,15 +199,6 @@ void BuildPredator(GameObject& root) {
         s.radius = 0.35f;
         s.isTrigger = true;
     });
-}
-
-void SetPredatorSkin(GameObject& predator, int index) {
-    GameObject* model = predator.FindChild("Model");
-    if (!model || index < 0 || index >= SkinCount) {
-        Debug::Log("Predator: no skin " + std::to_string(index) + " for " + predator.Name());
-        return;
-    }
-    Reskin(*model, SkinModel(static_cast<size_t>(index)), "");
 }
 
 }  // namespace prowl

@@ -1,7 +1,12 @@
 // The predator: the player animal's template, its state machine, clips, sounds and skins.
 #pragma once
 
+#include <array>
 #include <memory>
+
+#include "content/art/ModelNode.h"
+#include "content/art/Skins.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace prowl {
 
@@ -25,18 +30,26 @@ struct PredatorSounds {
 };
 const PredatorSounds& PredatorSoundClips();
 
-/// Makes the model, clips, controller and sounds into the assets of the scene being prepared.
+/// Makes the model, clips, controller, sounds and skins into the assets of the scene being prepared.
 void PreparePredator();
+
+/// The ten skins as looks of the model, in shop order, named "s1" .. "s10", from the scene's
+/// assets. The third is the model's own look.
+const std::array<SkinMaterialHandle, SkinCount>& PredatorSkinMaterials();
+/// The model in skin `index` (0 to 9, in shop order; others are clamped), from the same assets.
+const ModelNode& PredatorSkinModel(int index);
+
+/// Spawns the predator's parts under `model` (as the template's "Model" holds them) with a
+/// SkinnedMeshRenderer and ChangeSkin holding the ten skins, so the model wears the skin
+/// "NowSkin" names; with none it keeps the third skin's look.
+void SpawnSkinnedPredatorModel(GameObject& model);
 
 /// Builds the template "Predator" under `root`: tag "Player"; on the root four audio
 /// sources (footsteps, bite, howl, body), a solid capsule (so water and other triggers notice
-/// the animal), Move, PlayerWalk and BodySounds (jump, landing, death); a child "Model" holding the parts and the Animator, 5 cm
-/// below the root so the feet touch the ground while the ground ray starts above it; a
+/// the animal), Move, PlayerWalk and BodySounds (jump, landing, death); a child "Model" holding
+/// the parts and the Animator, 5 cm below the root so the feet touch the ground while the
+/// ground ray starts above it, dressed in the worn skin (SpawnSkinnedPredatorModel); a
 /// child "Mouth", a trigger sphere at the jaws for the bite.
 void BuildPredator(GameObject& root);
-
-/// Wears skin `index` (0 to 9, as the skins are listed): every part of the model takes the
-/// recoloured mesh of that skin. Other indices log a line and change nothing.
-void SetPredatorSkin(GameObject& predator, int index);
 
 }  // namespace prowl

@@ -1,11 +1,11 @@
-// "GameScene", "LevelMode" and the placeholder "Menu".
+// "GameScene" and "LevelMode".
 #include "content/scenes/GameScenes.h"
 
 #include <array>
 #include <utility>
 #include <string>
 
-#include "content/flow/DisclaimerPanels.h"
+#include "content/offers/OfferContent.h"
 #include "content/player/PlayerContent.h"
 #include "content/scenes/TaskTemplates.h"
 #include "content/ui/UiKit.h"
@@ -108,35 +108,6 @@ void BuildLevelMode(Scene& s) {
     UiCaptionButton(panel, "backLvModeMenu", {130, -110}, {220, 70}, "返回菜单", Accent).Get<Button>()->BindOperation(final, "BackToMenu");
 }
 
-void BuildMenu(Scene& s) {
-    GameObject& cam = s.Spawn("Main Camera");
-    cam.SetTag(Camera::MainTag);
-    cam.Add<Camera>([](Camera& c) { c.clearColor = Color::Rgb(28, 42, 36); });
-    GameObject& canvas = UiCanvas(s.GetWorld(), "MenuCanvas", 0);
-    UiLabel(UiElement(canvas, "Title", {0.5f, 1}, {0, -90}, {800, 80}), "Prowl", 64, TextAlign::MiddleCenter, Accent);
-
-    World& w = s.GetWorld();
-    UiCaptionButton(canvas, "PlayBt", {0, 140}, {360, 80}, "自由模式", Accent).Get<Button>()->AddListener([&w] {
-        w.Scenes().LoadScene("Loading");
-    });
-    struct LevelButton {
-        const char* value;
-        const char* caption;
-    };
-    const std::array<LevelButton, 6> levels{{{"kpig", "关卡：猪"}, {"kbear", "关卡：熊"}, {"kdear", "关卡：鹿"},
-                                             {"kbull", "关卡：牛"}, {"kgoat", "关卡：山羊"}, {"kwolf", "关卡：狼"}}};
-    for (size_t i = 0; i < levels.size(); ++i) {
-        float x = (static_cast<float>(i % 3) - 1) * 260;
-        float y = -static_cast<float>(i / 3) * 100;
-        std::string value = levels[i].value;
-        UiCaptionButton(canvas, value, {x, y}, {240, 76}, levels[i].caption, Accent).Get<Button>()->AddListener([&w, value] {
-            Prefs::SetString("LevelName", value);
-            w.Scenes().LoadScene("LoadLvMode");
-        });
-    }
-    BuildDisclaimer(s);
-}
-
 void PrepareWorld(LoadProgress& p) {
     GameLandscape();
     p.Set(0.5f);
@@ -156,6 +127,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     MapWaters(*player.hud, land);
     ArmTheBite(*player.predator);
     Ambience(s);
+    PlaceNoticeIconsInGame();
 
     WildWorldRig rig;
     rig.predator = player.predator;
@@ -177,7 +149,6 @@ void RegisterGameScenes() {
     RegisterTaskTemplates();
     SceneManager::Register({"GameScene", BuildGameScene, PrepareWorld});
     SceneManager::Register({"LevelMode", BuildLevelMode, PrepareWorld});
-    SceneManager::Register({"Menu", BuildMenu, {}});
 }
 
 }  // namespace prowl

@@ -1,5 +1,4 @@
-// The playable scenes: free roam "GameScene", the level scene "LevelMode" and the
-// placeholder "Menu" that leads to both.
+// The playable scenes: free roam "GameScene" and the level scene "LevelMode".
 #pragma once
 
 namespace prowl {
@@ -26,9 +25,7 @@ WildWorldRig BuildWildWorld(Scene& scene);
 /// line "taskNotice", the result panel "MissionState" (texts "taskStateTextOk",
 /// "taskStateTextFail", "taskOverGetText"; buttons "restartLvModeBt" and "backLvModeMenu"
 /// bound to LvFinal.Restart and LvFinal.BackToMenu) and "LevelManager" with
-/// LevelModeTarget and LvFinal. "Menu" has "PlayBt" for free roam (through "Loading") and
-/// one button per level value ("kpig", "kbear", "kdear", "kbull", "kgoat", "kwolf") that
-/// stores it under "LevelName" and loads "LoadLvMode". Also registers the task templates.
+/// LevelModeTarget and LvFinal. Also registers the task templates.
 void RegisterGameScenes();
 
 }  // namespace prowl

@@ -7,6 +7,7 @@
 
 #include "content/sound/Envelope.h"
 #include "content/sound/Filter.h"
+#include "content/sound/MusicVoices.h"
 #include "content/sound/Oscillator.h"
 #include "content/sound/Signal.h"
 
@@ -19,7 +20,6 @@ constexpr float TownBeat = 60.0f / 120.0f;
 // Long enough for the last chord's release to ring out before it is folded back.
 constexpr float Tail = 2.5f;
 
-float Hz(int midi) { return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f); }
 
 struct Note {
     float beat;    // from the start of the loop
@@ -42,43 +42,6 @@ constexpr Note Melody[] = {
     {24, 69, 1}, {25, 64, 1}, {26, 66, 1}, {27, 69, 1},
     {28, 64, 2},
 };
-
-// A warm chord: each note two saws a few cents apart, the whole darkened and swelled as one.
-void Pad(Signal& s, float at, float seconds, const int (&notes)[3]) {
-    struct Tone {
-        Oscillator low, high;
-        float hz;
-    };
-    std::array<Tone, 3> tones{{{Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[0])},
-                               {Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[1])},
-                               {Oscillator(Wave::Saw, s.SampleRate()), Oscillator(Wave::Saw, s.SampleRate(), 0.37f), Hz(notes[2])}}};
-    Biquad dark(Pass::Low, 1100, 0.7f, s.SampleRate());
-    const Adsr envelope{0.6f, 0.6f, 0.75f, 0.9f};
-    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + envelope.End(seconds)); ++i) {
-        float chord = 0;
-        for (Tone& tone : tones) chord += tone.low.Next(tone.hz * 0.9977f) + tone.high.Next(tone.hz * 1.0023f);
-        s[i] += 0.08f * envelope.At(s.TimeAt(i) - at, seconds) * dark.Process(chord);
-    }
-}
-
-// A plucked string: a few harmonics dying away, the upper ones faster.
-void Pluck(Signal& s, float at, float seconds, int midi, float level, float ring) {
-    Oscillator first(Wave::Sine, s.SampleRate()), second(Wave::Sine, s.SampleRate()), third(Wave::Sine, s.SampleRate());
-    const float hz = Hz(midi);
-    const Adsr hold{0.004f, 0.0f, 1.0f, 0.12f};
-    // The decays advance by a constant factor per sample: exp(-t / ring) without an exp each.
-    const float step = 1.0f / static_cast<float>(s.SampleRate());
-    const float fade1 = std::exp(-step / ring), fade2 = fade1 * fade1, fade3 = std::exp(-step / (0.3f * ring));
-    float decay1 = 1, decay2 = 1, decay3 = 1;
-    for (std::size_t i = s.IndexAt(at); i < s.IndexAt(at + seconds + 0.12f); ++i) {
-        const float t = s.TimeAt(i) - at;
-        const float tone = first.Next(hz) * decay1 + 0.35f * second.Next(2 * hz) * decay2 + 0.12f * third.Next(3 * hz) * decay3;
-        s[i] += level * hold.At(t, seconds) * tone;
-        decay1 *= fade1;
-        decay2 *= fade2;
-        decay3 *= fade3;
-    }
-}
 
 // A soft shaker on every off-beat eighth, a little louder after the beat than before it.
 void Shaker(Signal& s, float seconds, float beat = Beat) {
@@ -116,11 +79,6 @@ constexpr Note TownTune[] = {
     {28, 71, 0.5f}, {29, 74, 0.5f}, {29.5f, 77, 0.5f}, {30, 76, 0.5f}, {30.5f, 74, 0.5f}, {31, 71, 1},
 };
 
-// Folds what rang past the loop's end back over its start.
-void Fold(const Signal& s, Signal& out) {
-    for (std::size_t i = 0; i < out.Size(); ++i) out[i] = s[i] + (i + out.Size() < s.Size() ? s[i + out.Size()] : 0.0f);
-}
-
 }  // namespace
 
 void TownMusic(Signal& out) {
@@ -139,7 +97,7 @@ void TownMusic(Signal& out) {
     }
     for (const Note& n : TownTune) Pluck(s, n.beat * TownBeat, n.beats * TownBeat, n.midi, 0.28f, 0.35f);
     Shaker(s, loop, TownBeat);
-    Fold(s, out);
+    FoldLoop(s, out);
 }
 
 void OutdoorMusic(Signal& out) {
@@ -152,7 +110,7 @@ void OutdoorMusic(Signal& out) {
     }
     for (const Note& n : Melody) Pluck(s, n.beat * Beat, n.beats * Beat, n.midi, 0.3f, 0.6f);
     Shaker(s, loop);
-    Fold(s, out);
+    FoldLoop(s, out);
 }
 
 }  // namespace prowl::sound

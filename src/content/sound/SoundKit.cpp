@@ -9,6 +9,7 @@
 
 #include "content/sound/Envelope.h"
 #include "content/sound/Filter.h"
+#include "content/sound/MenuMusic.h"
 #include "content/sound/Music.h"
 #include "content/sound/Oscillator.h"
 #include "content/sound/Signal.h"
@@ -362,6 +363,7 @@ constexpr Recipe Recipes[] = {
     {"death", 1.8f, 0.85f, Death},
     {"music", 20.0f, 0.5f, Music, true},
     {"town", 16.0f, 0.5f, Town, true},
+    {"menu_music", 12.8f, 0.5f, MenuMusic, true},
 };
 
 std::shared_ptr<const AudioClip> Make(const Recipe& r) {

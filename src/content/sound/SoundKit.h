@@ -11,10 +11,10 @@ namespace prowl {
 
 /// Every clip the game plays, synthesised from fixed seeds so each run sounds the same.
 /// Clips are mono at `SampleRate`, peak at most 0.9 of full scale, and "ambient" (wind and
-/// birds), "music" (a 20 s outdoor tune) and "town" (the rampage town's 16 s tune) loop
-/// seamlessly. Names: footstep, bite, howl, cry_deer, cry_pig, cry_goat, cry_bull, cry_wolf,
-/// cry_bear, hit, explosion, ui_click, drink, eat, ambient, warning, jump, land, death,
-/// music, town.
+/// birds), "music" (a 20 s outdoor tune), "town" (the rampage town's 16 s tune) and
+/// "menu_music" (the main menu's 12.8 s tune) loop seamlessly. Names: footstep, bite, howl,
+/// cry_deer, cry_pig, cry_goat, cry_bull, cry_wolf, cry_bear, hit, explosion, ui_click,
+/// drink, eat, ambient, warning, jump, land, death, music, town, menu_music.
 /// The effects take a few milliseconds and the music some more; the kit holds no global
 /// state, so it may be built on a loading thread.
 class SoundKit {

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/missions/GameMenuHandler.h"
-#include "game/missions/OrbitCamera.h"
+#include "game/player/FollowCamera.h"
 
 namespace prowl {
 namespace {
@@ -29,7 +29,7 @@ void ControlCircle(GameObject& parent, std::string name, const char* kitButton, 
 }
 
 GameObject& Badge(GameObject& hud, const char* name, const char* caption, Color color) {
-    GameObject& badge = UiElement(hud, name, {0, 1}, {110, -46}, {190, 56});
+    GameObject& badge = UiElement(hud, name, {0, 1}, {110, -110}, {190, 56});
     UiPicture(badge, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
     UiPicture(UiElement(badge, "Icon", {0, 0.5f}, {30, 0}, {40, 40}), "icon.paw", color).raycastTarget = false;
     UiLabel(UiElement(badge, "Name", {0.5f, 0.5f}, {22, 0}, {130, 44}), caption, 26, TextAlign::MiddleLeft);
@@ -39,17 +39,18 @@ GameObject& Badge(GameObject& hud, const char* name, const char* caption, Color 
 void Controls(GameObject& hud, GameMenuHandler& menu) {
     GameObject& drag = UiStretched(hud, "CameraDrag");
     drag.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0}; });
-    drag.Add<OrbitDragArea>();
+    drag.Add<CameraDragArea>();
 
     GameObject& stick = UiElement(hud, "Joystick", {0, 0}, {170, 170}, {220, 220});
-    UiPicture(stick, "joystick", Color{1, 1, 1, 0.5f});
+    UiPicture(stick, "joystick", Color{0.1f, 0.12f, 0.16f, 0.45f});
     GameObject& knob = UiElement(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {90, 90});
     UiPicture(knob, "knob", Color{1, 1, 1, 0.8f}).raycastTarget = false;
     stick.Add<Joystick>([&](Joystick& j) { j.handle = knob.Get<RectTransform>(); });
 
-    ControlCircle(hud, "AttackButton", "g", {-120, 125}, 150, "icon.bite", Color{0.95f, 0.45f, 0.3f, 0.55f});
-    ControlCircle(hud, "jumpButton", "jumpButton", {-285, 95}, 100, "icon.jump", Color{1, 1, 1, 0.35f});
-    ControlCircle(hud, "runButton", "runButton", {-130, 300}, 100, "icon.run", Color{1, 1, 1, 0.35f});
+    // Dark discs, so the white icons read over the pale pavements as well as the asphalt.
+    ControlCircle(hud, "AttackButton", "g", {-120, 125}, 150, "icon.bite", Color{0.85f, 0.25f, 0.15f, 0.7f});
+    ControlCircle(hud, "jumpButton", "jumpButton", {-285, 95}, 100, "icon.jump", Color{0.1f, 0.12f, 0.16f, 0.55f});
+    ControlCircle(hud, "runButton", "runButton", {-130, 300}, 100, "icon.run", Color{0.1f, 0.12f, 0.16f, 0.55f});
 
     GameObject& pause = UiElement(hud, "Pause", {1, 1}, {-50, -50}, {64, 64});
     UiPicture(pause, "icon.pause");

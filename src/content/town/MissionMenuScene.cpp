@@ -1,4 +1,4 @@
-// "MissionMenu": the panels of the rampage mode's menu over a stage with the two characters.
+// "MissionMenu": the panels of the rampage mode's menu, over a meadow, with the characters' preview.
 #include "content/town/MissionMenuScene.h"
 
 #include <array>
@@ -13,9 +13,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Layers.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkySettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LoadingHandler.h"
 #include "game/missions/CharacterSelectionHandler.h"
@@ -30,10 +32,15 @@ using namespace MissionStyle;
 constexpr float MusicAtStart = 0.8f;  // StaticClass starts silent; the menu's slider brings the music in
 const Vec2 Wide{280, 68};
 
-// The characters stand on a round stage in front of the camera, turned three-quarters to it.
-GameObject& Stage(Scene& s, std::array<GameObject*, 2>& characters) {
-    GameObject& stage = s.Spawn("characterPreview");
-    stage.SetPosition({2.0f, 0, 5});
+// The characters stand on a round stage far below the meadow, on a layer of their own; a
+// camera draws them into a picture that the menu's image "characterPreview" shows.
+constexpr int PreviewLayer = Layers::FirstPreview;
+constexpr Vec3 StageAt{0, -500, 0};
+
+GameObject& Stage(Scene& s, GameObject& canvas, std::array<GameObject*, 2>& characters) {
+    GameObject& stage = s.Spawn("PreviewStage");
+    stage.SetPosition(StageAt);
+    stage.SetLayer(PreviewLayer);  // every part spawned under it takes the layer
     GameObject& disc = s.Spawn("Pedestal", &stage);
     MeshBuilder b;
     b.Cylinder(1.6f, 1.7f, 0.3f, 24, Color::Rgb(120, 150, 90), Mat4::Translation({0, 0.15f, 0}));
@@ -48,7 +55,22 @@ GameObject& Stage(Scene& s, std::array<GameObject*, 2>& characters) {
         characters[i] = &model;
     }
     characters[1]->SetActive(false);
-    return stage;
+
+    const SpriteHandle view = Sprite::RenderTarget("missionCharacterPreview", 640, 640);
+    GameObject& camera = s.Spawn("PreviewCamera", &stage);
+    camera.SetLocalPosition({0, 1.6f, -4.4f});
+    camera.SetLocalRotation(Quat::Euler(12, 0, 0));
+    camera.Add<Camera>([&](Camera& c) {
+        c.targetTexture = view;
+        c.cullingMask = Layers::Only(PreviewLayer);
+        c.clearColor = Color{0, 0, 0, 0};
+    });
+    GameObject& image = UiElement(canvas, "characterPreview", {0.5f, 0.5f}, {270, 20}, {600, 600});
+    image.Add<RawImage>([&](RawImage& r) {
+        r.texture = view;
+        r.raycastTarget = false;
+    });
+    return image;
 }
 
 GameObject& MainPanel(GameObject& canvas, MenuSceneHandler& menu) {
@@ -130,7 +152,7 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     GameObject& properties = UiElement(screen, "characterProperties", {0.5f, 0.5f}, {-360, 90}, {320, 190});
     UiPicture(properties, "rounded", Card);
     UiLabel(UiElement(properties, "SecondName", {0.5f, 1}, {0, -32}, {300, 44}), "梅花鹿", 32, TextAlign::MiddleCenter, Accent);
-    UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-60, 10}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
+    UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-72, 10}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
     UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {10, 10}, {120, 40}), "500", 30, TextAlign::MiddleLeft, Gold);
     UiCaptionButton(properties, "OnBuy", {0, -55}, {200, 60}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
     GameObject& low = MissionText(screen, "lowCoins", {-360, -30}, {360, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
@@ -157,9 +179,12 @@ GameObject& LevelScreen(GameObject& canvas, MenuSceneHandler& menu) {
         const std::string name = "Level" + std::to_string(i);
         GameObject& button = UiCaptionButton(screen, name, {x, y}, {130, 130}, std::to_string(i), Accent, 48);
         button.Get<Button>()->BindOperation(menu, "OnLevelButton", std::to_string(i));
-        // The second child covers the button, taking its presses, until the mission is unlocked.
+        // The second child covers the button until the mission is unlocked. A press goes to the
+        // nearest handler above what it hits, so the lock holds a button of its own that does
+        // nothing: otherwise the press would reach the mission's button through it.
         GameObject& lock = UiStretched(button, "Lock");
         UiPicture(lock, "rounded", Color::Rgb(30, 32, 40, 0.85f));
+        lock.Add<Button>();
         UiPicture(UiElement(lock, "LockIcon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon.lock").raycastTarget = false;
         if (i == 1) lock.SetActive(false);  // the first mission is always open
         handler.levels.push_back(button);
@@ -190,7 +215,7 @@ void BuildMissionMenu(Scene& s) {
     camera.SetTag(Camera::MainTag);
     camera.SetPosition({0, 1.6f, 0});
     camera.SetRotation(Quat::Euler(8, 0, 0));
-    camera.Add<Camera>();
+    camera.Add<Camera>([](Camera& c) { c.cullingMask = Layers::AllBut(Layers::Previews); });
     camera.Add<AudioSource>([&](AudioSource& a) {
         a.SetClip(sounds.music);
         a.SetLoop(true);
@@ -208,7 +233,6 @@ void BuildMissionMenu(Scene& s) {
     });
 
     std::array<GameObject*, 2> characters{};
-    GameObject& stage = Stage(s, characters);
 
     GameObject& menuObject = s.Spawn("MenuSceneHandler");
     menuObject.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
@@ -218,6 +242,7 @@ void BuildMissionMenu(Scene& s) {
     });
 
     GameObject& canvas = UiCanvas(w, "MissionMenuCanvas", 0);
+    GameObject& stage = Stage(s, canvas, characters);
     GameObject& main = MainPanel(canvas, menu);
     GameObject *music = nullptr, *sensitivity = nullptr;
     GameObject& settings = SettingsPanel(canvas, menu, music, sensitivity);

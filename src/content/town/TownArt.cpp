@@ -56,9 +56,10 @@ Mesh Merged(const ModelNode& model) { return FlattenModel(model); }
 }  // namespace
 
 TownArt::TownArt(const TownPlan& plan) {
-    ground = Share(BuildTerrainMesh(plan.ground));
-    const float side = plan.ground.Size().x;
-    water = Share(BuildWaterMesh({0, 0}, {side, side}, 0, 16));
+    // The drawn ground needs no more than the flat town's 8 m: the fine cells under the
+    // walkers only shape the river's banks, which the water covers.
+    ground = Share(BuildTerrainMesh(TownPlan::Ground(8)));
+    for (const TownPlan::Water& w : plan.waters) waters.push_back(Share(BuildWaterMesh({0, 0}, w.size, 0)));
     crossing = Share(Merged(BuildCrossing(TownPlan::RoadWidth)));
     for (const TownPlan::Road& r : plan.roads)
         if (!roads.count(Centimetres(r.length))) roads[Centimetres(r.length)] = Share(Merged(BuildRoadSegment(r.length, TownPlan::RoadWidth)));
@@ -88,9 +89,9 @@ std::shared_ptr<const Mesh> TownArt::Road(float length) const {
 }
 
 void TownArt::Upload(SceneAssets& assets) const {
-    for (const auto& mesh : {ground, water, crossing, lamp, roadBridge, fenceLong, fenceShort, fenceBeside}) assets.Upload(mesh);
+    for (const auto& mesh : {ground, crossing, lamp, roadBridge, fenceLong, fenceShort, fenceBeside}) assets.Upload(mesh);
     for (const auto& [length, mesh] : roads) assets.Upload(mesh);
-    for (const auto* list : {&buildings, &trees, &farm})
+    for (const auto* list : {&waters, &buildings, &trees, &farm})
         for (const auto& mesh : *list) assets.Upload(mesh);
     UploadModel(assets, footBridge);
     UploadModel(assets, gate);

@@ -19,8 +19,8 @@ struct TownArt {
     static constexpr int Looks = 8;   ///< people's looks; a pedestrian's variant picks one
     static constexpr int Paints = 8;  ///< car paints
 
-    std::shared_ptr<const Mesh> ground;
-    std::shared_ptr<const Mesh> water;
+    std::shared_ptr<const Mesh> ground;               ///< drawn from 8 m cells: the town is flat
+    std::vector<std::shared_ptr<const Mesh>> waters;  ///< the plan's
     std::shared_ptr<const Mesh> crossing;
     std::map<int, std::shared_ptr<const Mesh>> roads;  ///< by length in centimetres
     std::vector<std::shared_ptr<const Mesh>> buildings;  ///< in the plan's order

@@ -12,7 +12,7 @@ namespace prowl {
 namespace {
 
 constexpr float MapHalf = 260;       // the ground grid reaches ±MapHalf
-constexpr float CellSize = 4;
+constexpr float CellSize = 4;         // fine enough for the river's banks under the walkers
 constexpr float BeachWidth = 30;
 constexpr float SeaFloor = -4;
 constexpr float RiverBed = -3;
@@ -39,14 +39,6 @@ const T& Pick(RandomSource& rng, const T (&list)[N]) {
     return list[static_cast<size_t>(rng.Range(0, static_cast<int>(N)))];
 }
 
-std::vector<float> GroundSamples(int samples) {
-    std::vector<float> heights(static_cast<size_t>(samples) * static_cast<size_t>(samples));
-    for (int iz = 0; iz < samples; ++iz)
-        for (int ix = 0; ix < samples; ++ix)
-            heights[static_cast<size_t>(iz * samples + ix)] = TownPlan::GroundHeight(-MapHalf + static_cast<float>(ix) * CellSize,
-                                                                                     -MapHalf + static_cast<float>(iz) * CellSize);
-    return heights;
-}
 
 bool NearAnyCrossing(float x, float z, float margin) {
     for (float a : TownPlan::Avenues)
@@ -76,6 +68,16 @@ std::vector<Block> Blocks() {
 
 }  // namespace
 
+Heightfield TownPlan::Ground(float cellSize) {
+    const int samples = static_cast<int>(std::lround(2 * MapHalf / cellSize)) + 1;
+    std::vector<float> heights(static_cast<size_t>(samples) * static_cast<size_t>(samples));
+    for (int iz = 0; iz < samples; ++iz)
+        for (int ix = 0; ix < samples; ++ix)
+            heights[static_cast<size_t>(iz * samples + ix)] =
+                GroundHeight(-MapHalf + static_cast<float>(ix) * cellSize, -MapHalf + static_cast<float>(iz) * cellSize);
+    return Heightfield(samples, samples, cellSize, std::move(heights), WaterLevel);
+}
+
 float TownPlan::GroundHeight(float x, float z) {
     const float edge = std::max(std::fabs(x), std::fabs(z));
     float h = SeaFloor * std::clamp((edge - Half) / BeachWidth, 0.0f, 1.0f);
@@ -87,8 +89,7 @@ float TownPlan::GroundHeight(float x, float z) {
 }
 
 TownPlan::TownPlan()
-    : ground(static_cast<int>(2 * MapHalf / CellSize) + 1, static_cast<int>(2 * MapHalf / CellSize) + 1, CellSize,
-             GroundSamples(static_cast<int>(2 * MapHalf / CellSize) + 1), WaterLevel) {
+    : ground(Ground(CellSize)) {
     RandomSource rng(2024);
 
     // Roads: the avenues and streets between their crossings, then the main street to the
@@ -234,6 +235,14 @@ TownPlan::TownPlan()
 
     // The farm: a house and a barn beside the pen.
     farmBuildings = {{{182, 0, 108}, -90, 0}, {{186, 0, 22}, -90, 1}};
+
+    // Water where the ground dips below it: the river through the island, and the sea round it.
+    const float sea = MapHalf - Half + 1, across = 2 * MapHalf;
+    waters = {{{RiverX, 0, 0}, {2 * RiverHalfWidth + 4, 2 * Half}},
+              {{0, 0, Half + sea * 0.5f - 1}, {across, sea}},
+              {{0, 0, -Half - sea * 0.5f + 1}, {across, sea}},
+              {{Half + sea * 0.5f - 1, 0, 0}, {sea, 2 * Half}},
+              {{-Half - sea * 0.5f + 1, 0, 0}, {sea, 2 * Half}}};
 
     // Everything placed in the open stands on the ground, the hill included.
     for (std::vector<Placement>* list : {&trees, &pedestrians})

@@ -51,7 +51,14 @@ struct TownPlan {
     static constexpr float FootBridgeZ = 110;
     static constexpr float BridgeLength = 24;
 
-    Heightfield ground;
+    /// A sheet of water at WaterLevel: its middle (x, z) and size.
+    struct Water {
+        Vec3 centre;
+        Vec2 size;
+    };
+
+    Heightfield ground;                  ///< 4 m cells: what walkers and bodies stand on
+    std::vector<Water> waters;           ///< the river, then the sea's four sides
     std::vector<Vec3> crossings;
     std::vector<Road> roads;
     std::vector<Building> buildings;
@@ -70,6 +77,8 @@ struct TownPlan {
     TownPlan();
     /// Ground height of the plan at (x, z): the island, its beaches and the river bed.
     static float GroundHeight(float x, float z);
+    /// The ground sampled every `cellSize` metres over the whole map.
+    static Heightfield Ground(float cellSize);
 };
 
 /// The plan, kept with the scene's assets (made by the first to ask, on any thread).

@@ -90,11 +90,14 @@ void Ground(Scene& s, const TownPlan& plan, const TownArt& art) {
     Draw(mesh, art.ground, false);
     ground.Add<TerrainCollider>().SetHeights(plan.ground.SamplesX(), plan.ground.SamplesZ(), plan.ground.CellSize(),
                                               plan.ground.Samples());
-    GameObject& water = Placed(s, "Water", {0, TownPlan::WaterLevel, 0});
-    water.Add<WaterSurface>([&](WaterSurface& w) {
-        w.mesh = art.water;
-        w.size = plan.ground.Size();
-    });
+    const std::array<const char*, 5> names{"River", "SeaNorth", "SeaSouth", "SeaEast", "SeaWest"};
+    for (size_t i = 0; i < plan.waters.size() && i < names.size(); ++i) {
+        GameObject& water = Placed(s, names[i], plan.waters[i].centre + Vec3{0, TownPlan::WaterLevel, 0});
+        water.Add<WaterSurface>([&](WaterSurface& w) {
+            w.mesh = art.waters[i];
+            w.size = plan.waters[i].size;
+        });
+    }
 }
 
 void Streets(Scene& s, const TownPlan& plan, const TownArt& art) {

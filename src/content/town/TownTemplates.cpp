@@ -52,8 +52,8 @@ void Explosion(GameObject& effect) {
         e.drag = 1.2f;
         e.size = 0.6f;
         e.endSize = 1.8f;
-        e.startColor = Color::Rgb(255, 200, 80);
-        e.endColor = Color{0.25f, 0.22f, 0.2f, 0};
+        e.startColor = Color::Rgb(255, 130, 30);
+        e.endColor = Color{0.3f, 0.08f, 0.02f, 0};
         e.additive = true;
         e.maxParticles = 220;
     });

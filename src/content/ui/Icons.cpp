@@ -131,12 +131,44 @@ const std::vector<Icon>& Icons() {
              float wheels = Union(Circle(p, {-0.3f, -0.55f}, 0.14f), Circle(p, {0.4f, -0.55f}, 0.14f));
              return Union(Union(basket, wheels), Segment(p, {-0.6f, 0.4f}, {-0.85f, 0.65f}, 0.07f));
          }},
+        {"gift",
+         [](Vec2 p) {
+             float box = Union(RoundBox(p, {0, -0.36f}, {0.6f, 0.4f}, 0.05f), RoundBox(p, {0, 0.17f}, {0.72f, 0.12f}, 0.04f));
+             // The ribbon shows as two thin cuts down the middle.
+             box = Cut(box, RoundBox(p, {-0.13f, -0.2f}, {0.025f, 0.6f}, 0));
+             box = Cut(box, RoundBox(p, {0.13f, -0.2f}, {0.025f, 0.6f}, 0));
+             float bow = Union(Triangle(p, {0, 0.36f}, {-0.46f, 0.66f}, {-0.4f, 0.32f}),
+                               Triangle(p, {0, 0.36f}, {0.46f, 0.66f}, {0.4f, 0.32f}));
+             return Union(box, Union(bow, Circle(p, {0, 0.38f}, 0.09f)));
+         }},
+        {"giftopen",
+         [](Vec2 p) {
+             float box = RoundBox(p, {0, -0.42f}, {0.6f, 0.36f}, 0.05f);
+             box = Cut(box, RoundBox(p, {-0.13f, -0.42f}, {0.025f, 0.5f}, 0));
+             box = Cut(box, RoundBox(p, {0.13f, -0.42f}, {0.025f, 0.5f}, 0));
+             float lid = RoundBox(Rotate(p - Vec2{-0.42f, 0.28f}, -28), {}, {0.62f, 0.11f}, 0.04f);
+             float sparkles = Union(Star(p - Vec2{0.36f, 0.42f}, 0.26f, 0.4f), Star(p - Vec2{0.05f, 0.72f}, 0.16f, 0.4f));
+             return Union(Union(box, lid), sparkles);
+         }},
         {"howl",
          [](Vec2 p) {
              float moon = Cut(Circle(p, {0.4f, 0.45f}, 0.35f), Circle(p, {0.6f, 0.6f}, 0.3f));
              float head = Triangle(p, {-0.7f, -0.75f}, {0.1f, -0.75f}, {-0.15f, 0.15f});
              float ear = Triangle(p, {-0.35f, -0.05f}, {-0.15f, 0.15f}, {-0.4f, 0.3f});
              return Union(moon, Union(head, ear));
+         }},
+        // The menu's: a level up (two chevrons over a bar) and leaving (an arrow out of a door).
+        {"upgrade",
+         [](Vec2 p) {
+             Vec2 q{p.y, -p.x};
+             return Union(Union(Chevron(q, 0.45f, 0, 0.4f, 0.55f), Chevron(q, 0.0f, 0, 0.4f, 0.55f)),
+                          Segment(p, {-0.6f, -0.65f}, {0.6f, -0.65f}, Stroke));
+         }},
+        {"exit",
+         [](Vec2 p) {
+             float door = Cut(std::fabs(RoundBox(p, {-0.3f, 0}, {0.38f, 0.7f}, 0.06f)) - 0.11f, RoundBox(p, {0.1f, 0}, {0.12f, 0.3f}, 0));
+             float arrow = Union(Segment(p, {-0.1f, 0}, {0.55f, 0}, Stroke), Triangle(p, {0.4f, 0.3f}, {0.4f, -0.3f}, {0.85f, 0}));
+             return Union(door, arrow);
          }},
     };
     return icons;

@@ -89,7 +89,8 @@ void Button::Bind(Binder& b) {
     BindEnabled(b);
     b.Field("interactable", &Button::interactable);
     b.ReadOnly("pressed", &Button::IsPressed);
-    b.Operation("Click", &Button::Click);
+    // "Press" clicks wherever the button is on screen, even scrolled out of view.
+    b.Operation("Press", &Button::Click);
 }
 
 }  // namespace prowl

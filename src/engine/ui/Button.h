@@ -48,7 +48,8 @@ public:
     bool BindOperation(Component& target, std::string operation, std::optional<std::string> argument = std::nullopt);
     size_t BoundOperationCount() const { return bindings_.size(); }
 
-    /// Clicks the button as a pointer would (tools, scenarios, keyboard shortcuts).
+    /// Clicks the button as a pointer would (tools, scenarios, keyboard shortcuts); by name
+    /// it is the operation "Press".
     void Click();
     /// A pointer holds the button down now.
     bool IsPressed() const { return !pressedBy_.empty(); }

@@ -13,14 +13,18 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/WaterSurface.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/modes/TaskPanel.h"
+#include "game/offers/Quen_NoticeHUD.h"
+#include "game/offers/Quen_NoticeUI.h"
 #include "game/player/Ground.h"
 #include "game/player/Move.h"
 #include "game/player/StatBars.h"
 #include "game/wildlife/Animal.h"
 #include "game/wildlife/PlayerLookup.h"
+#include "game/wildlife/Water.h"
 #include "platform/Preferences.h"
 
 namespace prowl {
@@ -29,6 +33,7 @@ namespace {
 constexpr float MouthReach = 0.35f;   // the radius of the jaws' hit-box
 constexpr float TapDelay = 2;         // seconds a dead player waits before it taps
 constexpr float ShunTime = 60;
+constexpr float WalkSpeed = 3;        // metres per second the predator walks
 
 float Fill(std::string_view tag) { return StatBars::Fill(StatBars::Find(tag)); }
 
@@ -43,6 +48,20 @@ float BearingTo(const GameObject& player, Vec3 point) {
 }
 
 float FlatDistance(Vec3 a, Vec3 b) { return Vec2{a.x - b.x, a.z - b.z}.Length(); }
+
+/// The water whose shore is nearest, with roughly how far that shore is.
+const WaterSurface* NearestWater(Vec3 from, float& distance) {
+    const WaterSurface* best = nullptr;
+    distance = std::numeric_limits<float>::infinity();
+    for (WaterSurface* w : FindAllOfType<WaterSurface>()) {
+        float shore = std::max(0.0f, FlatDistance(w->Object().Position(), from) - Water::Radius(*w));
+        if (shore < distance) {
+            distance = shore;
+            best = w;
+        }
+    }
+    return best;
+}
 
 /// The kind a kill task on screen, or the level, asks for.
 const AnimalTraits* WantedKind() {
@@ -78,6 +97,13 @@ bool InJaws(const GameObject& player, const Animal& prey) {
     return false;
 }
 
+/// The predator comes out of a fight with `prey` alive: the prey bites about once a second
+/// until it is dead, one bite of the predator a second.
+bool Survives(const Animal& prey, float health) {
+    float bitesLeft = std::ceil(prey.Hp / 20);
+    return health - bitesLeft * prey.Traits().bite * 1.3f > 0.05f;
+}
+
 }  // namespace
 
 Autoplay& Autoplay::Install(World& world, uint64_t seed) {
@@ -97,6 +123,7 @@ void Autoplay::Update() {
     GameObject* player = PlayerLookup::Find();
     if (player != player_.Get()) Meet(player);
     Move* move = player ? player->Get<Move>() : nullptr;
+    DismissGiftNotice();
     Controls c;
     const double now = Time::GameTime();
     if (!move || Time::Scale() == 0) {
@@ -113,21 +140,54 @@ void Autoplay::Update() {
     deadSince_ = -1;
 
     Needs needs{Fill(StatBars::Health), Fill(StatBars::Hunger), Fill(StatBars::Thirst), Fill(StatBars::Energy)};
-    if (needs.thirst < drinkBelow || (FindOfType<Task6>() && needs.thirst < 0.995f)) drinking_ = true;
-    Animal* carcass = nullptr;
-    float nearest = 80;   // carcasses farther than this are left
-    for (WildKind kind : AllWildKinds)
-        for (GameObject* o : GetWorld().FindAllWithTag(TraitsOf(kind).tag))
-            if (Animal* a = o->Get<Animal>(); a && a->canBeEat)
-                if (float d = FlatDistance(o->Position(), player->Position()); d < nearest) {
-                    nearest = d;
-                    carcass = a;
-                }
+    float toWater = 0;
+    const WaterSurface* water = NearestWater(player->Position(), toWater);
+    // It sets off for water in time to get there with thirst to spare, however far it is.
+    float walkThere = toWater / WalkSpeed + 10;
+    float thirsty = std::max(drinkBelow, move->thirstyReduceAmount * walkThere + 0.05f);
+    if (water && (needs.thirst < thirsty || (FindOfType<Task6>() && needs.thirst < 0.995f))) drinking_ = true;
+    Around around = LookAround(*player, needs.hunger < 0.4f ? std::numeric_limits<float>::infinity() : 80);
 
-    if (drinking_) Drink(*player, *move, c, needs);
-    else if (carcass && (needs.hunger < eatBelow || needs.health < eatBelow)) Eat(*player, *move, c, *carcass);
-    else Hunt(*player, *move, c, needs, now);
+    // A meal at hand comes first, and is taken even by one not yet hungry: it takes a second,
+    // and going away would lose it. An animal biting it now is dealt with before anything
+    // else: fought when the fight is to be won, otherwise left behind.
+    bool atHand = around.carcassDistance < 10 && needs.hunger < 0.95f;
+    bool hungry = around.carcass && (needs.hunger < eatBelow || needs.health < eatBelow || atHand);
+    if (around.attacker && around.attacker != prey_.Get() && !Survives(*around.attacker, needs.health))
+        Flee(*player, c, needs, *around.attacker);
+    else if (around.attacker) Hunt(*player, *move, c, needs, now, around.attacker);
+    else if (hungry && (atHand || !drinking_ || !water)) Eat(*player, *move, c, *around.carcass, needs, around.carcassDistance);
+    else if (drinking_ && water) Drink(*player, *move, c, needs, *water, toWater);
+    else Hunt(*player, *move, c, needs, now, nullptr);
     Post(c);
+}
+
+Autoplay::Around Autoplay::LookAround(const GameObject& player, float carcassesWithin) const {
+    Around around;
+    around.carcassDistance = carcassesWithin;
+    float attackerDistance = 5;   // animals calm down farther away
+    for (WildKind kind : AllWildKinds)
+        for (GameObject* o : GetWorld().FindAllWithTag(TraitsOf(kind).tag)) {
+            Animal* a = o->Get<Animal>();
+            if (!a) continue;
+            float d = FlatDistance(o->Position(), player.Position());
+            if (a->canBeEat && d < around.carcassDistance) {
+                around.carcassDistance = d;
+                around.carcass = a;
+            } else if (!a->IsDead() && a->isplayatk && d < attackerDistance) {
+                attackerDistance = d;
+                around.attacker = a;
+            }
+        }
+    return around;
+}
+
+void Autoplay::Flee(GameObject& player, Controls& c, const Needs& needs, const Animal& from) {
+    aim_ = Aim::Flee;
+    Vec3 away = player.Position() - from.Object().Position();
+    away.y = 0;
+    HeadFor(player, player.Position() + away.Normalized() * 10, c);
+    c.run = needs.energy > 0.05f;
 }
 
 void Autoplay::Meet(GameObject* player) {
@@ -151,7 +211,8 @@ void Autoplay::Dead(double now) {
     Tap("restartLvModeBt");
 }
 
-void Autoplay::Drink(GameObject& player, Move& move, Controls& c, const Needs& needs) {
+void Autoplay::Drink(GameObject& player, Move& move, Controls& c, const Needs& needs, const WaterSurface& water,
+                     float distance) {
     aim_ = Aim::Drink;
     GameObject* button = move.drinkPic.Get();
     if (button && button->ActiveInHierarchy()) {
@@ -159,23 +220,12 @@ void Autoplay::Drink(GameObject& player, Move& move, Controls& c, const Needs& n
         drinking_ = c.drink;
         return;
     }
-    // The nearest water, walked into until the drink button shows.
-    const WaterSurface* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    for (WaterSurface* w : FindAllOfType<WaterSurface>())
-        if (float d = FlatDistance(w->Object().Position(), player.Position()); d < bestDistance) {
-            bestDistance = d;
-            best = w;
-        }
-    if (!best) {
-        drinking_ = false;
-        return;
-    }
-    HeadFor(player, best->Object().Position(), c);
-    c.run = bestDistance > 25 && needs.energy > 0.5f;
+    // Walked into toward its middle until the drink button shows.
+    HeadFor(player, water.Object().Position(), c);
+    c.run = distance > 25 && needs.energy > 0.3f;
 }
 
-void Autoplay::Eat(GameObject& player, Move& move, Controls& c, Animal& carcass) {
+void Autoplay::Eat(GameObject& player, Move& move, Controls& c, Animal& carcass, const Needs& needs, float distance) {
     aim_ = Aim::Eat;
     if (Shown("eatButton")) {
         // Held until the eat is done; let go then, so the next meal starts afresh.
@@ -183,10 +233,11 @@ void Autoplay::Eat(GameObject& player, Move& move, Controls& c, Animal& carcass)
         return;
     }
     HeadFor(player, carcass.Object().Position(), c);
+    c.run = distance > 25 && needs.energy > 0.3f;
 }
 
-void Autoplay::Hunt(GameObject& player, Move& move, Controls& c, const Needs& needs, double now) {
-    Animal* prey = ChoosePrey(player, needs, now);
+void Autoplay::Hunt(GameObject& player, Move& move, Controls& c, const Needs& needs, double now, Animal* attacker) {
+    Animal* prey = attacker ? TakeOn(*attacker, now) : ChoosePrey(player, needs, now);
     if (!prey) {
         Roam(player, c, needs);
         return;
@@ -234,13 +285,14 @@ Animal* Autoplay::ChoosePrey(const GameObject& player, const Needs& needs, doubl
         current = nullptr;
     }
     const AnimalTraits* wanted = WantedKind();
-    // Seconds to reach it and bite it dead, roughly; a wanted kind goes first, a deer takes
-    // a slow creep, and a weak predator keeps off the strongest bites.
+    // Seconds to reach it and bite it dead, roughly; a wanted kind goes first unless hunger
+    // presses, a deer takes a slow creep, and a fight it would not live through is the last
+    // resort (starving is no better).
     auto cost = [&](const Animal& a) {
         float seconds = FlatDistance(a.Object().Position(), player.Position()) / 4 + a.Hp / 20 * 1.1f;
-        if (wanted && a.Traits().tag == wanted->tag) seconds -= 40;
+        if (wanted && a.Traits().tag == wanted->tag && needs.hunger > 0.5f) seconds -= 40;
         if (a.Traits().tag == TraitsOf(WildKind::Deer).tag) seconds += 4;
-        if (needs.health < 0.4f) seconds += a.Traits().bite * 200;
+        if (!Survives(a, needs.health)) seconds += 1000;
         return seconds;
     };
     Animal* best = nullptr;
@@ -266,6 +318,15 @@ Animal* Autoplay::ChoosePrey(const GameObject& player, const Needs& needs, doubl
     return best;
 }
 
+Animal* Autoplay::TakeOn(Animal& prey, double now) {
+    if (prey_.Get() != &prey) {
+        prey_ = prey;
+        lastBite_ = now;
+        preyHp_ = prey.Hp;
+    }
+    return &prey;
+}
+
 void Autoplay::HeadFor(const GameObject& player, Vec3 point, Controls& c, float speed) const {
     float bearing = BearingTo(player, point);
     c.horizontal = std::clamp(bearing / 25, -1.0f, 1.0f);
@@ -273,8 +334,21 @@ void Autoplay::HeadFor(const GameObject& player, Vec3 point, Controls& c, float 
     c.vertical = std::fabs(bearing) < 50 ? speed : speed * 0.2f;
 }
 
-bool Autoplay::Tap(const char* button) const {
-    GameObject* o = Find(button);
+bool Autoplay::DismissGiftNotice() const {
+    // A notice closed by last frame's tap is going: the next tap would land under it.
+    Quen_NoticeHUD* notice = nullptr;
+    for (Quen_NoticeHUD* n : FindAllOfType<Quen_NoticeHUD>())
+        if (!n->Object().IsDestroying()) notice = n;
+    if (!notice) return false;
+    if (Button* close = notice->btnClose.Get(); close && Tap(&close->Object())) return true;
+    Quen_NoticeUI* box = notice->Object().Get<Quen_NoticeUI>();
+    Button* open = box ? box->ClickBtn.Get() : nullptr;
+    return open && Tap(&open->Object());
+}
+
+bool Autoplay::Tap(const char* button) const { return Tap(Find(button)); }
+
+bool Autoplay::Tap(GameObject* o) const {
     UISystem& ui = UISystem::Current();
     if (!o || !ui.IsHittable(o)) return false;
     auto centre = ui.ScreenCenterOf(*o);

@@ -14,6 +14,7 @@ namespace prowl {
 class Animal;
 class GameObject;
 class Move;
+class WaterSurface;
 class World;
 
 /// Plays the predator of whatever scene holds one (the object tagged "Player" with its
@@ -25,10 +26,14 @@ class World;
 ///
 /// Each frame it takes up the most pressing aim:
 /// - dead: after a moment it revives with a revival coin, or restarts the run;
-/// - drink: thirst under `drinkBelow` (or a drinking task shown) sends it to the nearest
-///   water; once the drink button shows it stands and holds it until thirst is full;
-/// - eat: with a carcass about and hunger or health under `eatBelow`, it walks to it and
-///   holds the eat button while the prompt shows, until the eat is done;
+/// - defend: an animal biting it is fought back, or, when the fight would kill it, run from
+///   until it calms down (5 units off);
+/// - drink: thirst under `drinkBelow`, or too low to reach the nearest water at a walk with
+///   some to spare (or a drinking task shown), sends it there; once the drink button shows
+///   it stands and holds it until thirst is full;
+/// - eat: with a carcass within 80 m (any distance when starving) and hunger or health under
+///   `eatBelow`, it walks to it and holds the eat button while the prompt shows, until the
+///   eat is done;
 /// - hunt: it picks the prey that is quickest to kill, the kind a kill task or the level asks
 ///   for first; walks there (runs while far, with energy to spare; creeps up on deer); stands
 ///   with its jaws in the prey and presses the attack button whenever the attack clock allows.
@@ -37,7 +42,7 @@ class World;
 class Autoplay : public Behaviour {
     PROWL_COMPONENT(Autoplay, Behaviour)
 public:
-    enum class Aim { Wait, Revive, Drink, Eat, Hunt, Roam };
+    enum class Aim { Wait, Revive, Flee, Drink, Eat, Hunt, Roam };
     /// The pointer id of its taps, clear of the ids of a window's mouse and fingers.
     static constexpr int Pointer = 901;
     static constexpr float GiveUpAfter = 25;   ///< seconds chasing a prey without a bite
@@ -64,6 +69,13 @@ private:
     struct Needs {
         float health, hunger, thirst, energy;
     };
+    /// What it sees near it: the nearest carcass (within a reach) and the nearest animal
+    /// biting it.
+    struct Around {
+        Animal* carcass = nullptr;
+        float carcassDistance = 0;
+        Animal* attacker = nullptr;
+    };
     struct Shunned {
         Ref<Animal> animal;
         double until;
@@ -71,14 +83,22 @@ private:
 
     void Meet(GameObject* player);
     void Dead(double now);
-    void Drink(GameObject& player, Move& move, Controls& c, const Needs& needs);
-    void Eat(GameObject& player, Move& move, Controls& c, Animal& carcass);
-    void Hunt(GameObject& player, Move& move, Controls& c, const Needs& needs, double now);
+    void Drink(GameObject& player, Move& move, Controls& c, const Needs& needs, const WaterSurface& water, float distance);
+    void Eat(GameObject& player, Move& move, Controls& c, Animal& carcass, const Needs& needs, float distance);
+    Around LookAround(const GameObject& player, float carcassesWithin) const;
+    void Flee(GameObject& player, Controls& c, const Needs& needs, const Animal& from);
+    /// Hunts `attacker` when one is biting it, otherwise the prey it chooses.
+    void Hunt(GameObject& player, Move& move, Controls& c, const Needs& needs, double now, Animal* attacker);
+    Animal* TakeOn(Animal& prey, double now);
     void Roam(GameObject& player, Controls& c, const Needs& needs);
     Animal* ChoosePrey(const GameObject& player, const Needs& needs, double now);
     /// Turns toward `point` and walks while it lies roughly ahead.
     void HeadFor(const GameObject& player, Vec3 point, Controls& c, float speed = 1) const;
     bool Tap(const char* button) const;
+    bool Tap(GameObject* button) const;
+    /// Closes a gift notice as a player would; a mystery box is opened first, since its
+    /// close button shows only then. One tap a frame; true when it tapped.
+    bool DismissGiftNotice() const;
     void Post(const Controls& c);
 
     Aim aim_ = Aim::Wait;

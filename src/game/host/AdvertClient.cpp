@@ -3,6 +3,7 @@
 
 #include "engine/Handle.h"
 #include "game/host/ADManager.h"
+#include "game/modes/SkinsManager.h"
 
 namespace prowl {
 namespace {
@@ -41,7 +42,11 @@ void AdvertClient::OnRewarded(RewardedEvent event) {
     switch (event) {
     case RewardedEvent::Loaded: held_ = requested_; return;
     case RewardedEvent::Shown: break;
-    case RewardedEvent::Finished: break;
+    case RewardedEvent::Finished:
+        // Code "0" is the skin shop's gold-shortage video: 200 gold, and the panel closes.
+        if (rewardCode == "0")
+            if (SkinsManager* shop = SkinsManager::instacne.Get()) shop->GetVideoSucces();
+        break;
     case RewardedEvent::Closed:
         requested_ = false;
         held_ = false;

@@ -16,6 +16,7 @@ namespace {
 constexpr float ArriveDistance = 2.5f;
 constexpr float BumperReach = 2.3f;   // from the car's centre to just past its front
 constexpr float ProbeHeight = 0.7f;
+constexpr float CornerReach = 0.8f;   // half the car's width, a little inside
 
 }  // namespace
 
@@ -46,8 +47,11 @@ void CarDriver::Update() {
 }
 
 bool CarDriver::Blocked() const {
+    // Rays across the bumper closer together than a person is wide, so no one slips between.
     const Vec3 front = Object().Position() + Object().Forward() * BumperReach + Vec3{0, ProbeHeight, 0};
-    return Physics::Raycast(front, Object().Forward(), lookAhead);
+    for (float side = -CornerReach; side <= CornerReach + 0.01f; side += CornerReach / 2)
+        if (Physics::Raycast(front + Object().Right() * side, Object().Forward(), lookAhead)) return true;
+    return false;
 }
 
 void CarDriver::LetGo() {

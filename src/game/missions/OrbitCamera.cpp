@@ -1,4 +1,4 @@
-// OrbitCamera: the orbit around the character, its pull-in at walls and its drag area.
+// OrbitCamera: the orbit around the character and its pull-in at walls.
 #include "game/missions/OrbitCamera.h"
 
 #include <algorithm>
@@ -18,10 +18,10 @@ constexpr float GroundClearance = 0.4f;
 
 }  // namespace
 
-void OrbitCamera::Aim(Vec2 pixels) {
+void OrbitCamera::Orbit(Vec2 pixels) {
     yaw += pixels.x * horizontalAimingSpeed * DegreesPerPixelAtSpeedOne;
     pitch = std::clamp(pitch - pixels.y * verticalAimingSpeed * DegreesPerPixelAtSpeedOne, minPitch, maxPitch);
-    sinceAim_ = 0;
+    sinceDrag_ = 0;
 }
 
 void OrbitCamera::Start() {
@@ -36,10 +36,10 @@ void OrbitCamera::LateUpdate() {
     GameObject* t = Target();
     if (!t) return;
     const float dt = Time::UnscaledDeltaTime();
-    sinceAim_ += dt;
+    sinceDrag_ += dt;
     const Vec3 moved = t->Position() - lastTargetPosition_;
     lastTargetPosition_ = t->Position();
-    if (sinceAim_ > 1 && Vec2{moved.x, moved.z}.Length() > 0.01f) {
+    if (sinceDrag_ > 1 && Vec2{moved.x, moved.z}.Length() > 0.01f) {
         float behind = std::remainder(t->Rotation().Yaw() - yaw, 360.0f);
         yaw += behind * std::min(1.0f, followRate * dt);
     }
@@ -75,10 +75,7 @@ void OrbitCamera::Bind(Binder& b) {
     b.Field("verticalAimingSpeed", &OrbitCamera::verticalAimingSpeed);
     b.Field("followRate", &OrbitCamera::followRate);
     b.Field("sharpness", &OrbitCamera::sharpness);
-}
-
-void OrbitDragArea::OnDrag(const PointerEvent& e) {
-    if (OrbitCamera* camera = FindOfType<OrbitCamera>()) camera->Aim(e.delta);
+    b.Operation("Orbit", &OrbitCamera::Orbit);
 }
 
 }  // namespace prowl

@@ -4,7 +4,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "engine/ui/PointerEvent.h"
 
 namespace prowl {
 
@@ -12,8 +11,9 @@ class GameObject;
 
 /// Circles `target` (the active object tagged "Player" when empty or hidden) at `distance`
 /// metres, looking at a point `lookHeight` above its feet from `yaw` (world degrees about
-/// up) and `pitch` (degrees down). A drag turns the view: `horizontalAimingSpeed` and
-/// `verticalAimingSpeed` are tenths of a degree per pixel. While the target moves and no
+/// up) and `pitch` (degrees down). A drag turns the view (the message "Orbit" of the
+/// screen's drag area): `horizontalAimingSpeed` and `verticalAimingSpeed` are tenths of a
+/// degree per pixel. While the target moves and no
 /// drag has come for a second, the view swings slowly behind it (`followRate` per second).
 /// Walls between the target and the camera pull the camera in; it never sinks below the
 /// ground. Runs in real time, so the view can be turned while the game stands still.
@@ -33,7 +33,7 @@ public:
     float sharpness = 10;  ///< how fast the camera closes on its spot, per second
 
     /// Turns the view by a drag of `pixels` (x turns around, y tilts).
-    void Aim(Vec2 pixels);
+    void Orbit(Vec2 pixels);
 
     void Start() override;
     void LateUpdate() override;
@@ -44,15 +44,7 @@ private:
     void Place(GameObject& t, float blend);
 
     Vec3 lastTargetPosition_;
-    float sinceAim_ = 1e9f;
-};
-
-/// A screen-filling UI element under the controls: dragging on it aims the orbit camera.
-class OrbitDragArea : public Behaviour, public PointerDragHandler {
-    PROWL_COMPONENT(OrbitDragArea, Behaviour)
-public:
-    void OnDrag(const PointerEvent& e) override;
-    static void Bind(Binder&) {}
+    float sinceDrag_ = 1e9f;
 };
 
 }  // namespace prowl

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/FieldCodec.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "game/player/Ground.h"
 
 namespace prowl {
@@ -60,10 +62,11 @@ void FollowCamera::Bind(Binder& b) {
     b.Field("groundClearance", &FollowCamera::groundClearance);
     b.Field("returnDelay", &FollowCamera::returnDelay);
     b.Field("returnSharpness", &FollowCamera::returnSharpness);
+    b.Operation("Orbit", &FollowCamera::Orbit);
 }
 
 void CameraDragArea::OnDrag(const PointerEvent& e) {
-    if (FollowCamera* camera = FindOfType<FollowCamera>()) camera->Orbit(e.delta);
+    if (GameObject* camera = FindWithTag(Camera::MainTag)) SendMessage(*camera, "Orbit", FieldCodec<Vec2>::Write(e.delta));
 }
 
 void CameraDragArea::Bind(Binder&) {}

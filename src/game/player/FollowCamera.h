@@ -47,7 +47,9 @@ private:
     double lastOrbit_ = -1e9;   // real time of the last drag
 };
 
-/// A screen-filling UI element under the controls: dragging on it orbits the follow camera.
+/// A screen-filling UI element under the controls: a drag on it is sent to the main camera as
+/// the message "Orbit" with the drag in pixels ("dx dy"), which the follow camera and the
+/// rampage mode's orbit camera both take.
 class CameraDragArea : public Behaviour, public PointerDragHandler {
     PROWL_COMPONENT(CameraDragArea, Behaviour)
 public:

@@ -60,9 +60,20 @@ void Animal::Update() {
     if (distance >= 5) SetFlag(animator, AttackFlag, false);
 
     // 6. Approach: forward along its facing, then face the way toward the player. Deep water
-    // is left whatever the distance.
+    // is kept out: one pushed into it is held at the edge it was pushed from, and one that
+    // finds itself in it all the same walks out whatever the distance.
+    float depth = isDie ? 0 : Water::DepthAt(position);
+    if (depth > wadeDepth && dryKnown_ && Vec2{position.x - lastDry_.x, position.z - lastDry_.z}.Length() < 3) {
+        position = lastDry_;
+        self.SetPosition(position);
+        if (Rigidbody* body = body_.Get()) body->SetVelocity({0, body->Velocity().y, 0});
+        depth = 0;
+    } else if (depth <= wadeDepth) {
+        lastDry_ = position;
+        dryKnown_ = true;
+    }
     bool walks = false;
-    if (target && !isDie && (distance >= traits_.approachDistance || Water::DepthAt(position) > wadeDepth)) {
+    if (target && !isDie && (distance >= traits_.approachDistance || depth > wadeDepth)) {
         if (Vec3 way = steering_.Toward(self, size_, targetPosition, Time::GameTime()); way != Vec3{}) {
             position = Stride(position, self.Rotation() * Vec3{0, 0, fspeed * dt});
             self.SetPosition(position);

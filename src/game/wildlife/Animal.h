@@ -32,10 +32,11 @@ class Rigidbody;
 ///  1. measure the distance;  2–3. the kind's own step (the deer's flight);
 ///  4. `isplayatk` = the first layer's state is "attack";
 ///  5. 5 units or more away: the attack flag goes false;
-///  6. alive and at least the approach distance away (or standing in water deeper than its
-///     legs): forward by `fspeed` × dt along the ground, then face the way its Steering
-///     chooses toward the player (the straight line unless a rock, a trunk, another animal
-///     or deep water is in it), "walk" true; otherwise, or with every way shut, "walk" false;
+///  6. pushed into water deeper than its legs, back to the edge; alive and at least the
+///     approach distance away (or in such water all the same): forward by `fspeed` × dt
+///     along the ground, then face the way its Steering chooses toward the player (the
+///     straight line unless a rock, a trunk, another animal or deep water is in it), "walk"
+///     true; otherwise, or with every way shut, "walk" false;
 ///  7. below the fall-out height: destroyed after the fall-out delay;
 ///  8. `Hp` ≤ 0: dead, eatable, its box a trigger, its body stopped where it is (kinematic,
 ///     without gravity); the first time only the task counters rise and "die" fires;
@@ -105,6 +106,8 @@ private:
     Ref<Rigidbody> body_;
     Steering steering_;
     Steering::Body size_;
+    Vec3 lastDry_;                       // its last place out of water over its legs
+    bool dryKnown_ = false;
     PlayerLookup* lookup_ = nullptr;                  // the world's, taken on the first frame
     std::shared_ptr<const AnimatorController> attackController_;  // the one `attackName_` is of
     const std::string* attackName_ = nullptr;         // its first layer's state "attack", if any

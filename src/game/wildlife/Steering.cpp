@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/wildlife/Water.h"
 
 namespace prowl {
@@ -13,18 +14,14 @@ namespace {
 constexpr float FanStep = 30;   // degrees between two directions tried
 constexpr float GoRoundTime = 2;
 
-Vec3 Flat(Vec3 v) {
-    v.y = 0;
-    return v.LengthSquared() > 1e-12f ? v.Normalized() : Vec3{};
-}
-
 Vec3 Turned(Vec3 direction, float degrees) { return Quat::AngleAxis(degrees, Vec3::Up()) * direction; }
 
 }  // namespace
 
 Vec3 Steering::Toward(const GameObject& walker, const Body& body, Vec3 goal, double now) {
     Vec3 position = walker.Position();
-    Vec3 straight = Flat(goal - position);
+    // The line to the goal, bent round any water that lies across it.
+    Vec3 straight = Water::WayRound(position, goal, waterSide_);
     if (straight == Vec3{}) return {};
     if (Stalled(position, now)) {
         goRoundUntil_ = now + GoRoundTime;
@@ -38,16 +35,18 @@ Vec3 Steering::Toward(const GameObject& walker, const Body& body, Vec3 goal, dou
 
     float depthHere = Water::DepthAt(position);
     bool goingRound = now < goRoundUntil_;
-    if (!goingRound && Clear(walker, body, straight, depthHere)) {
+    if (!goingRound && Clear(walker, body, straight, depthHere, true)) {
         side_ = 0;
         return heading_ = straight;
     }
     // A detour under way goes on round its own side, however far, before it turns back the
-    // other way; a fresh one tries both sides at each angle, the right first.
+    // other way; a fresh one tries both sides at each angle, the right first. Other animals
+    // are stepped round only by small turns: one squeezed between them and water or rock
+    // pushes past them rather than turning back.
     float start = goingRound ? 3 * FanStep : FanStep;
     auto tryTurn = [&](int side, float angle) {
         Vec3 direction = Turned(straight, side * angle);
-        if (!Clear(walker, body, direction, depthHere)) return false;
+        if (!Clear(walker, body, direction, depthHere, angle <= 2 * FanStep)) return false;
         side_ = side;
         heading_ = direction;
         return true;
@@ -64,7 +63,8 @@ Vec3 Steering::Toward(const GameObject& walker, const Body& body, Vec3 goal, dou
     return heading_ = {};
 }
 
-bool Steering::Clear(const GameObject& walker, const Body& body, Vec3 direction, float depthHere) const {
+bool Steering::Clear(const GameObject& walker, const Body& body, Vec3 direction, float depthHere,
+                     bool bodiesBlock) const {
     Vec3 position = walker.Position();
     Vec3 ahead = position + direction * (body.halfLength + 1.0f);
     // Half the legs' depth ahead keeps the walker's middle out of deeper water on its way
@@ -79,6 +79,7 @@ bool Steering::Clear(const GameObject& walker, const Body& body, Vec3 direction,
         RaycastHit hit;
         if (!Physics::Raycast(origin, direction, body.halfLength + LookAhead, &hit)) continue;
         if (hit.object == &walker || (hit.object && hit.object->CompareTag("Player"))) continue;
+        if (!bodiesBlock && hit.rigidbody && !hit.rigidbody->isKinematic) continue;
         if (hit.normal.y >= minNormalY) continue;   // ground it can climb
         return false;
     }

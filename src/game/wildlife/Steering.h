@@ -7,14 +7,16 @@ namespace prowl {
 
 class GameObject;
 
-/// Local avoidance for a walker heading for a goal. Every `ThinkEvery` seconds (and whenever
-/// the goal has moved round by 20° or more) it tries a fan
-/// of directions around the straight line to the goal, nearest first, and keeps the first
-/// that is clear: no solid volume within a stride ahead of either shoulder (the ground counts
-/// only where it is steeper than `MaxSlope`; the player, the goal itself, never does), and
-/// no water deeper than half the walker's legs a step ahead, unless it is shallower than
-/// where the walker stands (the way out): so its body keeps out of water over its legs. A detour keeps to the side it first took until the straight
-/// line is clear again, so a walker follows a shore or a row of trunks instead of dithering.
+/// Local avoidance for a walker heading for a goal. The line to the goal is first bent round
+/// any lake or pond across it (Water::WayRound). Every `ThinkEvery` seconds (and whenever
+/// that line has moved round by 20° or more) it tries a fan of directions around it, nearest
+/// first, and keeps the first that is clear: no solid volume within a stride ahead of either
+/// shoulder (the ground counts only where it is steeper than `MaxSlope`; the player, the
+/// goal itself, never does), and no water deeper than half the walker's legs a step ahead,
+/// unless it is shallower than where the walker stands (the way out): so its body keeps out
+/// of water over its legs. A detour keeps to the side it first took until the line is clear
+/// again, so a walker follows a row of trunks instead of dithering; other animals are only
+/// stepped round by turns of up to 60° (beyond, it pushes past them rather than turn back).
 /// A walker that makes no headway along a clear line for `StallTime` takes the next
 /// direction round on that side for a while: something the probes missed is in its way.
 class Steering {
@@ -39,13 +41,15 @@ public:
     void Reset() { *this = Steering(); }
 
 private:
-    bool Clear(const GameObject& walker, const Body& body, Vec3 direction, float depthHere) const;
+    /// `bodiesBlock`: other moving bodies (animals) count as in the way.
+    bool Clear(const GameObject& walker, const Body& body, Vec3 direction, float depthHere, bool bodiesBlock) const;
     bool Stalled(Vec3 position, double now);
 
     Vec3 heading_{};
     Vec3 thoughtFor_{};          // the straight line to the goal at the last choice
     double nextThink_ = 0;
     int side_ = 0;               // the side of the detour taken: +1 right, −1 left, 0 none
+    int waterSide_ = 0;          // the way round the water in its way (Water::WayRound)
     Vec3 stallFrom_{};
     double stallSince_ = 0;
     double lastCall_ = -1;

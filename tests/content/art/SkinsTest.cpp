@@ -1,4 +1,4 @@
-// Predator skins: ten distinct looks laid over the fur only, the first one the model's own.
+// Predator skins: ten distinct looks laid over the fur only, the third one the model's own.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -56,7 +56,7 @@ TEST_P(SkinLook, RecoloursFurOnlyAndShowsItsPattern) {
     EXPECT_NE(skinned.Find("Body/Neck/Head/Jaw"), nullptr) << "same parts";
 
     auto before = Palette(predator), after = Palette(skinned);
-    const Skin& original = PredatorSkins()[0];
+    const Skin& original = PredatorSkins()[ModelSkin];
     std::set<ColourKey> allowed{Key(skin.base), Key(skin.secondary), Key(skin.belly),
                                 Key(Lerp(skin.base, skin.secondary, 0.45f))};
     int fur = 0, marked = 0;
@@ -82,9 +82,9 @@ TEST_P(SkinLook, RecoloursFurOnlyAndShowsItsPattern) {
 INSTANTIATE_TEST_SUITE_P(All, SkinLook, ::testing::Range(0, SkinCount),
                          [](const auto& p) { return std::string(PredatorSkins()[static_cast<size_t>(p.param)].name); });
 
-TEST(Skins, FirstSkinIsTheModelsOwnLook) {
+TEST(Skins, ThirdSkinIsTheModelsOwnLook) {
     ModelNode predator = BuildAnimal(AnimalKind::Predator);
-    EXPECT_EQ(Palette(ApplySkin(predator, PredatorSkins()[0])), Palette(predator));
+    EXPECT_EQ(Palette(ApplySkin(predator, PredatorSkins()[ModelSkin])), Palette(predator));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST(PlatformOverlay, AFullScreenAdvertCoversTheGameAcrossASceneChangeUntilClose
     OverlayWorld t;
     t.w.RunFrames(1);
     EXPECT_EQ(t.Shown("HouseAdvert"), nullptr);
+    t.adverts->Tick(HouseAdverts::FullScreenEvery);  // past the first minutes of play
     t.adverts->LoadFullScreenVideo();
     t.adverts->ShowFullScreenVideo();
     t.w.Scenes().LoadScene("Two");

@@ -1,5 +1,5 @@
 // SoundKit: every clip has its length, stays below full scale, is audible, is the same on
-// every build, and the ambient, music and town loops join without a click.
+// every build, and the ambient, music, town and menu loops join without a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +27,7 @@ const ClipCase Requested[] = {
     {"explosion", 1.6f}, {"ui_click", 0.05f}, {"drink", 0.9f},    {"eat", 0.5f},       {"ambient", 6.0f},
     {"warning", 0.4f},   {"jump", 0.3f},     {"land", 0.3f},      {"death", 1.8f},     {"music", 20.0f},
     {"town", 16.0f},
+    {"menu_music", 12.8f},
 };
 
 constexpr int FullScale = 32767;
@@ -137,7 +138,7 @@ TEST_P(SoundKitLoop, JoinsSmoothly) {
     EXPECT_LE(seamBend, Rough(bends));
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, SoundKitLoop, testing::Values("ambient", "music", "town"),
+INSTANTIATE_TEST_SUITE_P(Loops, SoundKitLoop, testing::Values("ambient", "music", "town", "menu_music"),
                          [](const auto& c) { return std::string(c.param); });
 
 }  // namespace

@@ -50,7 +50,7 @@ struct SceneWorld {
 TEST(GameScene, HoldsTheMissionsCharactersPanelsAndControls) {
     SceneWorld t("Game");
     for (const char* name : {"lu", "ding", "objectiveScreen", "objectiveStatement", "AttackButton", "jumpButton", "runButton",
-                             "Joystick", "Pause", "GameMenuHandler", "Main Camera", "Gate", "RiverFailZone", "Water"})
+                             "Joystick", "Pause", "GameMenuHandler", "Main Camera", "Gate", "RiverFailZone", "River", "SeaNorth"})
         EXPECT_NE(t.Named(name), nullptr) << name;
     for (const char* path : {"pauseMenu/Restart", "pauseMenu/MainMenu", "pauseMenu/Resume", "pauseMenu/music",
                              "pauseMenu/sensitivity", "levelWin/Next", "levelWin/Restart", "levelWin/MainMenu",

@@ -3,7 +3,9 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "game/CaseName.h"
 #include "game/host/HostFixture.h"
+#include "game/modes/SkinsManager.h"
 
 namespace prowl::test {
 namespace {
@@ -66,6 +68,35 @@ TEST(AdvertClient, AHeldVideoIsNotLoadedAgainButTheLastCodeCounts) {
     EXPECT_EQ(t.adverts.Requests(), (Requests{"load rewarded", "show rewarded", "load rewarded"}));
     EXPECT_EQ(t.client.rewardCode, "0");
 }
+
+struct PayOutCase {
+    const char* name;
+    const char* code;
+    std::vector<RewardedEvent> events;
+    int gold;
+};
+
+class RewardedPayOut : public testing::TestWithParam<PayOutCase> {};
+
+TEST_P(RewardedPayOut, OnlyCodeZeroWatchedToTheEndPaysTheShortageReward) {
+    AdvertWorld t;
+    Prefs::Install(nullptr);
+    Prefs::SetInt("GameCredits", 15);
+    t.w.Spawn("SkinsManager").Add<SkinsManager>();
+    t.w.RunFrames(1);
+    t.client.LoadRewardVideo(GetParam().code);
+    t.client.ShowRewardVideo();
+    for (RewardedEvent e : GetParam().events) t.adverts.Fire(e);
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), GetParam().gold);
+    EXPECT_FALSE(t.client.HoldsRewardVideo());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Videos, RewardedPayOut,
+    testing::Values(PayOutCase{"WatchedToTheEnd", "0", {RewardedEvent::Shown, RewardedEvent::Finished, RewardedEvent::Closed}, 215},
+                    PayOutCase{"ClosedEarly", "0", {RewardedEvent::Shown, RewardedEvent::Closed}, 15},
+                    PayOutCase{"AnotherCode", "1", {RewardedEvent::Shown, RewardedEvent::Finished, RewardedEvent::Closed}, 15}),
+    CaseName{});
 
 TEST(AdvertClient, EventsOfAGoneClientAreDropped) {
     AdvertWorld t;

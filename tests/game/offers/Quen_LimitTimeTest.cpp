@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/CaseName.h"
-#include "game/offers/OffersFixture.h"
+#include "game/offers/DailyFixture.h"
 
 namespace prowl::test {
 namespace {
@@ -63,7 +63,7 @@ struct ClockCase {
 class ClockText : public testing::TestWithParam<ClockCase> {};
 
 TEST_P(ClockText, ShowsTheTimeLeftAfterTheFirstFrame) {
-    OffersWorld t;
+    DailyWorld t;
     LimitOffer o(t.w, GetParam().hours, GetParam().minutes, GetParam().seconds);
     t.Frames(1);
     EXPECT_EQ(o.clock->text, GetParam().afterFirstFrame);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, ClockText,
                          CaseName{});
 
 TEST(Quen_LimitTime, RunsOutOnGameTimeAndGoesWithItsPanel) {
-    OffersWorld t;
+    DailyWorld t;
     LimitOffer o(t.w, 0, 0, 2);
     Ref<GameObject> root(o.root);
     t.Frames(1);
@@ -95,7 +95,7 @@ TEST(Quen_LimitTime, RunsOutOnGameTimeAndGoesWithItsPanel) {
 }
 
 TEST(Quen_LimitTime, ADurationOfZeroGoesOnTheFirstFrame) {
-    OffersWorld t;
+    DailyWorld t;
     LimitOffer o(t.w, 0, 0, 0);
     Ref<GameObject> root(o.root);
     t.Frames(1);
@@ -103,7 +103,7 @@ TEST(Quen_LimitTime, ADurationOfZeroGoesOnTheFirstFrame) {
 }
 
 TEST(Quen_LimitTime, ThePanelOpensAndClosesAndTakingTheGiftRemovesTheOfferCreditingNothing) {
-    OffersWorld t;
+    DailyWorld t;
     LimitOffer o(t.w, 1, 0, 0);
     Ref<GameObject> root(o.root);
     t.Frames(1);
@@ -124,7 +124,7 @@ TEST(Quen_LimitTime, ThePanelOpensAndClosesAndTakingTheGiftRemovesTheOfferCredit
 }
 
 TEST(Quen_LimitTime, WithIsOpenWClickTheBackdropTakesTheGift) {
-    OffersWorld t;
+    DailyWorld t;
     LimitOffer o(t.w, 1, 0, 0, true);
     Ref<GameObject> root(o.root);
     t.Frames(1);

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/CaseName.h"
-#include "game/offers/OffersFixture.h"
+#include "game/offers/DailyFixture.h"
 
 namespace prowl::test {
 namespace {
@@ -49,8 +49,8 @@ struct Dialog {
 };
 
 /// Opens the dialog on `day` (at 10:00), signs if it shows, and lets it close.
-int SignOn(OffersWorld& t, const std::string& day) {
-    OffersWorld::At((day + " 10:00:00").c_str());
+int SignOn(DailyWorld& t, const std::string& day) {
+    DailyWorld::At((day + " 10:00:00").c_str());
     Dialog d(t.w);
     t.Frames(1);
     if (!d.root->ActiveSelf()) return -1;
@@ -61,8 +61,8 @@ int SignOn(OffersWorld& t, const std::string& day) {
 }
 
 TEST(Quen_LoginDayUI, FreshInstallShowsAnUnlitWeekAndTheFirstSignPaysFive) {
-    OffersWorld t;
-    OffersWorld::At("2024-05-13 09:30:00");  // a Monday
+    DailyWorld t;
+    DailyWorld::At("2024-05-13 09:30:00");  // a Monday
     Dialog d(t.w);
     t.Frames(1);
     EXPECT_TRUE(d.root->ActiveSelf());
@@ -91,9 +91,9 @@ TEST(Quen_LoginDayUI, FreshInstallShowsAnUnlitWeekAndTheFirstSignPaysFive) {
 }
 
 TEST(Quen_LoginDayUI, OpenedAgainTheSameDayItStaysHiddenWithItsButtonOff) {
-    OffersWorld t;
+    DailyWorld t;
     EXPECT_EQ(SignOn(t, "2024-05-14"), 5);
-    OffersWorld::At("2024-05-14 23:59:00");
+    DailyWorld::At("2024-05-14 23:59:00");
     Dialog again(t.w);
     t.Frames(1);
     EXPECT_FALSE(again.root->ActiveSelf());
@@ -113,7 +113,7 @@ struct WeekCase {
 class Week : public testing::TestWithParam<WeekCase> {};
 
 TEST_P(Week, CountsTheDaysSignedThisWeek) {
-    OffersWorld t;
+    DailyWorld t;
     std::vector<int> paid;
     for (const std::string& day : GetParam().days) paid.push_back(SignOn(t, day));
     EXPECT_EQ(paid, GetParam().paid);
@@ -157,8 +157,8 @@ struct StoredCase {
 class StoredCount : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredCount, IsClampedAndWrittenBackOnTheFirstFrame) {
-    OffersWorld t;
-    OffersWorld::At("2024-05-15 08:00:00");
+    DailyWorld t;
+    DailyWorld::At("2024-05-15 08:00:00");
     Prefs::Write({{"SignNum", GetParam().stored}, {"SignData", "2024-05-15 00:00:00"}});
     Dialog d(t.w);
     t.Frames(1);
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, StoredCount,
                          CaseName{});
 
 TEST(Quen_LoginDayUI, AFullWeekFromAnEarlierDayStartsAgain) {
-    OffersWorld t;
-    OffersWorld::At("2024-05-19 08:00:00");
+    DailyWorld t;
+    DailyWorld::At("2024-05-19 08:00:00");
     Prefs::Write({{"SignNum", 7}, {"SignData", "2024-05-18 00:00:00"}});
     Dialog d(t.w);
     t.Frames(1);
@@ -186,8 +186,8 @@ TEST(Quen_LoginDayUI, AFullWeekFromAnEarlierDayStartsAgain) {
 }
 
 TEST(Quen_LoginDayUI, AStoredDayThatDoesNotReadBackCountsAsNoSignIn) {
-    OffersWorld t;
-    OffersWorld::At("2024-05-15 08:00:00");
+    DailyWorld t;
+    DailyWorld::At("2024-05-15 08:00:00");
     Prefs::Write({{"SignNum", 4}, {"SignData", "15/05/2024 00:00"}});
     Dialog d(t.w);
     t.Frames(1);
@@ -200,8 +200,8 @@ TEST(Quen_LoginDayUI, AStoredDayThatDoesNotReadBackCountsAsNoSignIn) {
 }
 
 TEST(Quen_LoginDayUI, TheTestPresetRewritesTheStoredStateOnCreation) {
-    OffersWorld t;
-    OffersWorld::At("2024-05-15 08:00:00");
+    DailyWorld t;
+    DailyWorld::At("2024-05-15 08:00:00");
     Prefs::Write({{"SignNum", 2}, {"SignData", "2024-05-14 00:00:00"}});
     // The preset names today and five days: the dialog stays hidden with five marks lit.
     Dialog preset(t.w, true, "2024-05-15 00:00:00", 5);

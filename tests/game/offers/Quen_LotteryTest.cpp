@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/CaseName.h"
 #include "game/offers/LotteryPrize.h"
-#include "game/offers/OffersFixture.h"
+#include "game/offers/DailyFixture.h"
 
 namespace prowl::test {
 namespace {
@@ -65,7 +65,7 @@ private:
 constexpr float FirstPhase = 20 * 0.05f, SecondPhase = 16 * 0.1f, LastPhase = 24 * 0.3f;
 
 TEST(Quen_Lottery, ASpinSlowsDownOverItsThreePhasesThenShowsTheDrawnItem) {
-    OffersWorld t;
+    DailyWorld t;
     LotteryDialog d(t.w, 6, 1.0f);
     t.Frames(1);
     EXPECT_FALSE(d.result->ActiveSelf());
@@ -76,15 +76,15 @@ TEST(Quen_Lottery, ASpinSlowsDownOverItsThreePhasesThenShowsTheDrawnItem) {
 
     std::set<std::string> shown;
     auto watch = [&](float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / OfferFrame); ++i) {
+        for (int i = 0; i < static_cast<int>(seconds / DailyFrame); ++i) {
             t.Frames(1);
             shown.insert(d.picture->SpriteName());
         }
     };
     watch(FirstPhase);
-    EXPECT_NEAR(d.lottery->nowTime, 1.0f / 3, 2 * OfferFrame);
+    EXPECT_NEAR(d.lottery->nowTime, 1.0f / 3, 2 * DailyFrame);
     watch(SecondPhase);
-    EXPECT_NEAR(d.lottery->nowTime, 0.6f, 2 * OfferFrame);
+    EXPECT_NEAR(d.lottery->nowTime, 0.6f, 2 * DailyFrame);
     watch(LastPhase - 0.5f);
     EXPECT_TRUE(d.lottery->isBegin);
     EXPECT_FALSE(d.result->ActiveSelf());
@@ -98,7 +98,7 @@ TEST(Quen_Lottery, ASpinSlowsDownOverItsThreePhasesThenShowsTheDrawnItem) {
 }
 
 TEST(Quen_Lottery, BackDoesNothingDuringASpinAndClosesAfterIt) {
-    OffersWorld t;
+    DailyWorld t;
     LotteryDialog d(t.w, 3, 0.1f);
     Ref<GameObject> root(d.root);
     t.Frames(1);
@@ -117,7 +117,7 @@ TEST(Quen_Lottery, BackDoesNothingDuringASpinAndClosesAfterIt) {
 }
 
 TEST(Quen_Lottery, ASecondSpinShowsOnePictureAndGoesStraightToItsResult) {
-    OffersWorld t;
+    DailyWorld t;
     LotteryDialog d(t.w, 3, 0.1f);
     t.Frames(1);
     d.spin->Click();
@@ -127,15 +127,15 @@ TEST(Quen_Lottery, ASecondSpinShowsOnePictureAndGoesStraightToItsResult) {
     d.result->SetActive(false);
 
     d.lottery->BeginLotteryBtnClick();
-    EXPECT_NEAR(d.lottery->nowTime, clock + OfferFrame, 1e-5f);  // one picture, one frame's time
-    t.Seconds(0.3f + 2 * OfferFrame);                             // the last phase's wait
+    EXPECT_NEAR(d.lottery->nowTime, clock + DailyFrame, 1e-5f);  // one picture, one frame's time
+    t.Seconds(0.3f + 2 * DailyFrame);                             // the last phase's wait
     EXPECT_FALSE(d.lottery->isBegin);
     EXPECT_TRUE(d.result->ActiveSelf());
-    EXPECT_NEAR(d.lottery->nowTime, clock + OfferFrame, 1e-5f);
+    EXPECT_NEAR(d.lottery->nowTime, clock + DailyFrame, 1e-5f);
 }
 
 TEST(Quen_Lottery, TwoSpinsAtOnceShareTheClockAndEachShowsItsResult) {
-    OffersWorld t;
+    DailyWorld t;
     LotteryDialog d(t.w, 6, 1.0f);
     t.Frames(1);
     d.spin->Click();
@@ -147,7 +147,7 @@ TEST(Quen_Lottery, TwoSpinsAtOnceShareTheClockAndEachShowsItsResult) {
     float spun = 0;
     while (d.lottery->isBegin && spun < 20) {
         t.Frames(1);
-        spun += OfferFrame;
+        spun += DailyFrame;
     }
     EXPECT_LT(spun, 0.75f * (FirstPhase + SecondPhase + LastPhase));
     EXPECT_TRUE(d.result->ActiveSelf());
@@ -155,7 +155,7 @@ TEST(Quen_Lottery, TwoSpinsAtOnceShareTheClockAndEachShowsItsResult) {
 }
 
 TEST(Quen_Lottery, WithOneItemEveryDrawIsZeroAndTakingItClosesTheDialog) {
-    OffersWorld t;
+    DailyWorld t;
     LotteryDialog d(t.w, 1, 0.05f);
     Ref<GameObject> root(d.root);
     t.Frames(1);
@@ -182,7 +182,7 @@ struct PrizeCase {
 class Prize : public testing::TestWithParam<PrizeCase> {};
 
 TEST_P(Prize, TakingTheResultPaysItsPrizeAndTheLineNamesIt) {
-    OffersWorld t;
+    DailyWorld t;
     LotteryDialog d(t.w, 6, 0.05f, true);
     t.Frames(1);
     d.spin->Click();
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Prize,
                          CaseName{});
 
 TEST(LotteryPrize, ASkinAlreadyOwnedPaysGoldInstead) {
-    OffersWorld t;
+    DailyWorld t;
     Prefs::SetString("hasBuySkin8", "true");
     LotteryDialog d(t.w, 6, 0.05f, true);
     t.Frames(1);
@@ -224,8 +224,8 @@ TEST(LotteryPrize, ASkinAlreadyOwnedPaysGoldInstead) {
 }
 
 TEST(LotteryPrize, TheFirstSpinUsesUpTheDayAndOverlappingResultsPayOnce) {
-    OffersWorld t;
-    OffersWorld::At("2024-05-15 20:00:00");
+    DailyWorld t;
+    DailyWorld::At("2024-05-15 20:00:00");
     EXPECT_TRUE(LotteryPrize::OfferedToday());
     LotteryDialog d(t.w, 6, 1.0f, true);
     t.Frames(1);
@@ -239,7 +239,7 @@ TEST(LotteryPrize, TheFirstSpinUsesUpTheDayAndOverlappingResultsPayOnce) {
     d.take->Click();
     d.take->Click();
     EXPECT_EQ(Prefs::GetInt("GameCredits"), 100);
-    OffersWorld::At("2024-05-16 00:00:01");
+    DailyWorld::At("2024-05-16 00:00:01");
     EXPECT_TRUE(LotteryPrize::OfferedToday());
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/host/HostFixture.h"
 #include "game/host/OrvaPay.h"
-#include "game/offers/OffersFixture.h"
+#include "game/offers/DailyFixture.h"
 #include "platform/ScriptedPictures.h"
 
 namespace prowl::test {
@@ -26,7 +26,7 @@ struct ScriptedPicturesInstalled {
 };
 
 /// The bridge with `isShowNT` and the addresses given, and a banner of 600 × 200.
-struct BannerWorld : OffersWorld {
+struct BannerWorld : DailyWorld {
     ScriptedHostInstalled installed;
     ScriptedHost& host = *installed.host;
     ScriptedPicturesInstalled downloads;

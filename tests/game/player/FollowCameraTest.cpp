@@ -16,7 +16,10 @@ struct CameraWorld {
     GameObject& animal = w.Spawn("Predator");
     GameObject& eye = w.Spawn("Main Camera");
     FollowCamera& follow = eye.Add<FollowCamera>();
-    CameraWorld() { animal.SetTag("Player"); }
+    CameraWorld() {
+        animal.SetTag("Player");
+        eye.SetTag("MainCamera");
+    }
 };
 
 float Back(float pitch) { return 6 * std::cos(pitch * Deg2Rad); }

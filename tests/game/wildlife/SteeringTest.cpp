@@ -77,7 +77,7 @@ TEST(Steering, AWolfGoesRoundARockInItsWay) {
     EXPECT_GT(closestToRock, 2.0f);   // never pressed against its side
 }
 
-TEST(Steering, AWolfFollowsTheShoreRoundDeepWater) {
+TEST(Steering, AWolfGoesRoundDeepWaterInItsWay) {
     WildWorld t;
     // A round pond 12 m across the straight line, 2 m deep in the middle, its surface at 0.
     const Vec2 centre{60, 45};
@@ -97,6 +97,21 @@ TEST(Steering, AWolfFollowsTheShoreRoundDeepWater) {
     }
     EXPECT_NEAR(Distance(wolf.Object().Position(), t.predator.Position()), 30, 1.5f);
     EXPECT_LE(deepest, wolf.wadeDepth);
+}
+
+TEST(Steering, AWolfPushedIntoDeepWaterIsHeldAtItsEdge) {
+    WildWorld t;
+    Ground(t.w, [](float x, float) { return x < 50 ? -2.0f : 0.0f; });   // 2 m deep west of x = 50
+    GameObject& lake = t.w.Spawn("wc1");
+    lake.SetPosition({30, 0, 60});
+    lake.Add<WaterSurface>([](WaterSurface& s) { s.size = {40, 100}; });
+    t.predator.SetPosition({60, 0, 70});   // near enough that the wolf stands
+    Wolf& wolf = t.Animal<Wolf>({51, 0, 60});
+    t.Frames(2);
+    wolf.Object().SetPosition({49, -2, 60});   // shoved off the edge
+    t.Frames(1);
+    EXPECT_NEAR(wolf.Object().Position().x, 51, 1e-4f);
+    EXPECT_EQ(Water::DepthAt(wolf.Object().Position()), 0);
 }
 
 TEST(Steering, AWolfShutInStandsStill) {
@@ -130,6 +145,31 @@ TEST(Water, IsAsDeepAsTheGroundIsBelowTheSheetOverIt) {
         float surface = 0;
         EXPECT_EQ(Water::SurfaceAt({s.x, 0, s.z}, surface), s.depth > 0);
     }
+}
+
+TEST(Water, TheWayRoundBendsPastALakeAcrossTheLineAndKeepsItsSide) {
+    World w;
+    Ground(w, [](float, float) { return -1.0f; });
+    GameObject& lake = w.Spawn("wc1");
+    lake.SetPosition({60, 0, 60});
+    lake.Add<WaterSurface>([](WaterSurface& s) { s.size = {40, 40}; });   // a disc of 18 m, 20 with the margin
+    int side = 0;
+    // Far off, straight at it: aimed past its edge, 20 m off the middle.
+    Vec3 from{60, 0, 0}, to{60, 0, 120};
+    Vec3 way = Water::WayRound(from, to, side);
+    EXPECT_NE(side, 0);
+    float miss = std::fabs(Cross(way, Vec3{0, 0, 60}).y);   // distance of the middle from the line
+    EXPECT_NEAR(miss, 20, 0.01f);
+    // The goal drifts to the other side of the middle: the way round stays the same.
+    Vec3 first = way;
+    way = Water::WayRound(from, Vec3{60.0f + 4 * side, 0, 120}, side);
+    EXPECT_GT(Dot(way, first), 0.99f);
+    // At the shore it follows the rim; with nothing in the way it goes straight and forgets.
+    way = Water::WayRound({60, 0, 41}, to, side);
+    EXPECT_LT(std::fabs(way.z), 0.6f);
+    way = Water::WayRound({0, 0, 0}, {0, 0, 100}, side);
+    EXPECT_NEAR(way.z, 1, 1e-5f);
+    EXPECT_EQ(side, 0);
 }
 
 TEST(Water, NeedsGroundUnderTheSheet) {

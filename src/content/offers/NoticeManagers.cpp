@@ -1,0 +1,86 @@
+// The surviving notice and pop-up managers, where the notice icons sit, and the ledger's label.
+#include "content/offers/OfferContent.h"
+
+#include "content/offers/OfferStyle.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/Text.h"
+#include "game/offers/Quen_UpdateGold.h"
+#include "game/offers/Vel_NoticeManager.h"
+#include "game/offers/Vel_PopManager.h"
+
+namespace prowl {
+namespace {
+
+using namespace OfferStyle;
+
+// Over every canvas of the menu and the game, under the disclaimer (100), so a first launch
+// answers the disclaimer before it meets a gift; pop-ups go on the topmost canvas of all.
+constexpr int NoticeSortingOrder = 90;
+// At most five notices a day, two minutes apart: enough to be offered the gifts, not so
+// many that every pause and death brings one.
+constexpr int NoticesPerDay = 5;
+constexpr float NoticeCooldownSeconds = 120;
+
+}  // namespace
+
+void SpawnNoticeManagers(World& world) {
+    if (!Templates::Has(OfferTemplates::Mystery)) RegisterOfferTemplates();
+    GameObject& manager = world.Spawn("Vel_NoticeManager");
+    GameObject& canvas = world.Spawn("pfNoticeCanvas", &manager);
+    Canvas& noticeCanvas = canvas.Add<Canvas>([](Canvas& c) { c.sortingOrder = NoticeSortingOrder; });
+    canvas.Add<RectTransform>().StretchToParent();
+    GameObject& strip = UiElement(canvas, "iconNoticePlane", {0, 1}, {0, 0}, {400, 120});
+    strip.Add<RowLayout>([](RowLayout& r) { r.spacing = 22; });
+    manager.Add<Vel_NoticeManager>([&](Vel_NoticeManager& m) {
+        m.isDontDestroy = true;
+        m.TodayCount = NoticesPerDay;
+        m.ShowNoticeCD = NoticeCooldownSeconds;
+        m.pfNoticeCanvas = noticeCanvas;
+        m.iconNoticePlane = strip;
+        m.pfIconNotice = Templates::Load(OfferTemplates::Icon);
+        m.pfNotices = {Templates::Load(OfferTemplates::TeHui), Templates::Load(OfferTemplates::Skin),
+                       Templates::Load(OfferTemplates::Mystery)};
+    });
+    world.Spawn("Vel_PopManager").Add<Vel_PopManager>([](Vel_PopManager& m) {
+        m.isDontDestroy = true;
+        m.pfPop = Templates::Load(OfferTemplates::Pop);
+    });
+    PlaceNoticeIconsInGame();
+}
+
+void PlaceNoticeIcons(Vec2 anchor, Vec2 position, IconEdge edge) {
+    Vel_NoticeManager* notices = Vel_NoticeManager::Instance();
+    GameObject* strip = notices ? notices->iconNoticePlane.Get() : nullptr;
+    RectTransform* rect = strip ? strip->Get<RectTransform>() : nullptr;
+    if (!rect) return;
+    const bool right = edge == IconEdge::Right;
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->pivot = {right ? 1.0f : 0.0f, 1};
+    rect->SetAnchoredPosition(position);
+    if (RowLayout* row = strip->Get<RowLayout>()) row->fromRight = right;
+}
+
+void PlaceNoticeIconsInGame() { PlaceNoticeIcons({0, 1}, {30, -280}, IconEdge::Left); }
+
+void PlaceGiftCorner(GameObject& canvas) {
+    GiftGoldLabel(canvas, {1, 1}, {-135, -128});
+    PlaceNoticeIcons({1, 1}, {-40, -172}, IconEdge::Right);
+}
+
+Text& GiftGoldLabel(GameObject& parent, Vec2 anchor, Vec2 position) {
+    GameObject& panel = UiElement(parent, "GiftGold", anchor, position, {190, 56});
+    UiPicture(panel, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
+    OfferIcon(panel, "GiftGoldIcon", "icon.gift", {-68, 0}, 36, Gold);
+    UiLabel(UiElement(panel, "GiftGoldCaption", {0.5f, 0.5f}, {-18, 0}, {60, 40}), "礼金", 24, TextAlign::MiddleCenter, Light);
+    Text& label = UiLabel(UiElement(panel, "Quen_UpdateGold", {0.5f, 0.5f}, {58, 0}, {76, 40}), "0", 26,
+                          TextAlign::MiddleLeft, Gold);
+    label.Object().Add<Quen_UpdateGold>();
+    return label;
+}
+
+}  // namespace prowl
