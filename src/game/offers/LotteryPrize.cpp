@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/offers/Quen_Lottery.h"
 #include "platform/Clock.h"
@@ -19,7 +20,8 @@ std::string SkinKey(int skin) { return "hasBuySkin" + std::to_string(skin); }
 }  // namespace
 
 std::vector<LotteryPrize::Prize> LotteryPrize::DefaultPrizes() {
-    return {{Kind::Gold, 20}, {Kind::Gold, 50}, {Kind::Gold, 100}, {Kind::Revival, 1}, {Kind::Revival, 2}, {Kind::Skin, 8}};
+    return {{Kind::Gold, 20, "金币 ×20"},        {Kind::Gold, 50, "金币 ×50"},       {Kind::Gold, 100, "金币 ×100"},
+            {Kind::Revival, 1, "复活币 ×1"}, {Kind::Revival, 2, "复活币 ×2"}, {Kind::Skin, 8, "美洲狮皮肤"}};
 }
 
 void LotteryPrize::Start() {
@@ -44,6 +46,8 @@ void LotteryPrize::LateUpdate() {
     if (item < 0 || item >= static_cast<int>(prizes.size())) return;
     shownLine_ = line.text + "：" + Caption(prizes[static_cast<size_t>(item)]);
     line.text = shownLine_;
+    if (wonPicture && item < static_cast<int>(lottery_->ItemSprite.size()))
+        wonPicture->sprite = lottery_->ItemSprite[static_cast<size_t>(item)];
 }
 
 void LotteryPrize::Grant(int item) {
@@ -63,14 +67,8 @@ void LotteryPrize::Grant(int item) {
 }
 
 std::string LotteryPrize::Caption(const Prize& prize) {
-    switch (prize.kind) {
-    case Kind::Gold: return "金币 ×" + std::to_string(prize.amount);
-    case Kind::Revival: return "复活币 ×" + std::to_string(prize.amount);
-    case Kind::Skin:
-        if (Owned(prize)) return "皮肤 " + std::to_string(prize.amount) + "（已拥有，换成金币 ×" + std::to_string(OwnedSkinGold) + "）";
-        return "皮肤 " + std::to_string(prize.amount);
-    }
-    return {};
+    if (prize.kind == Kind::Skin && Owned(prize)) return prize.caption + "（已拥有，换成金币 ×" + std::to_string(OwnedSkinGold) + "）";
+    return prize.caption;
 }
 
 bool LotteryPrize::OfferedToday() { return Prefs::GetString(DayKey) != Today(); }

@@ -10,6 +10,7 @@
 
 namespace prowl {
 
+class Image;
 class Quen_Lottery;
 
 /// Beside Quen_Lottery on the dialog: item i of the lottery is `prizes[i]`. The first spin
@@ -22,23 +23,27 @@ public:
     enum class Kind { Gold, Revival, Skin };
     struct Prize {
         Kind kind;
-        int amount;  ///< gold, revival coins, or the skin's number
+        int amount;           ///< gold, revival coins, or the skin's number
+        std::string caption;  ///< what the result line calls it
     };
     static constexpr std::string_view DayKey = "LotteryDay";
     static constexpr int OwnedSkinGold = 200;
 
     std::vector<Prize> prizes = DefaultPrizes();
+    /// On the result panel: shows the picture of the item drawn (the flickering picture may
+    /// have stopped on another).
+    Ref<Image> wonPicture;
 
     void Start() override;
     void LateUpdate() override;
 
     /// Pays `prizes[item]`; nothing for an item without a prize (logged).
     void Grant(int item);
-    /// "金币 ×50", "复活币 ×2", "皮肤 8" (or the gold it turns into when the skin is owned).
+    /// The prize's caption; for a skin already owned, with the gold it turns into.
     static std::string Caption(const Prize& prize);
     /// The lottery has not been spun today.
     static bool OfferedToday();
-    /// Three gold amounts, two of revival coins, skin 8.
+    /// Three gold amounts, two of revival coins, skin 8 (the puma).
     static std::vector<Prize> DefaultPrizes();
 
 private:

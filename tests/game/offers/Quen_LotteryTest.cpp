@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Prize,
                                          PrizeCase{"Gold100", 2, "金币 ×100", 100, 0, false},
                                          PrizeCase{"OneRevivalCoin", 3, "复活币 ×1", 0, 1, false},
                                          PrizeCase{"TwoRevivalCoins", 4, "复活币 ×2", 0, 2, false},
-                                         PrizeCase{"SkinEight", 5, "皮肤 8", 0, 0, true}),
+                                         PrizeCase{"SkinEight", 5, "美洲狮皮肤", 0, 0, true}),
                          CaseName{});
 
 TEST(LotteryPrize, ASkinAlreadyOwnedPaysGoldInstead) {
@@ -218,7 +218,7 @@ TEST(LotteryPrize, ASkinAlreadyOwnedPaysGoldInstead) {
     d.lottery->GetItemId = 5;
     d.hint->text = "抽中奖品 5";
     t.Frames(1);
-    EXPECT_EQ(d.hint->text, "抽中奖品 5：皮肤 8（已拥有，换成金币 ×200）");
+    EXPECT_EQ(d.hint->text, "抽中奖品 5：美洲狮皮肤（已拥有，换成金币 ×200）");
     d.take->Click();
     EXPECT_EQ(Prefs::GetInt("GameCredits"), LotteryPrize::OwnedSkinGold);
 }
