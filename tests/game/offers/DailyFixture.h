@@ -1,9 +1,12 @@
-// DailyFixture: a fresh store, the game's clock at a set time, a log capture and a world.
+// DailyFixture: a fresh store, the game's clock at a set time, a log capture, a world, and buttons for it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/LogCapture.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
@@ -28,5 +31,12 @@ struct DailyWorld {
     void Frames(int n) { w.RunFrames(n, DailyFrame); }
     void Seconds(float s) { w.RunFrames(static_cast<int>(s / DailyFrame + 0.5f), DailyFrame); }
 };
+
+/// A button with its picture, under `parent`.
+inline Button& Clickable(World& w, const char* name, GameObject& parent) {
+    GameObject& o = w.Spawn(name, &parent);
+    o.Add<Image>();
+    return o.Add<Button>();
+}
 
 }  // namespace prowl::test

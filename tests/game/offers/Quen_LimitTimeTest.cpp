@@ -45,13 +45,6 @@ struct LimitOffer {
             l.isOpenWClick = wTakes;
         });
     }
-
-private:
-    static Button& Clickable(World& w, const char* name, GameObject& parent) {
-        GameObject& o = w.Spawn(name, &parent);
-        o.Add<Image>();
-        return o.Add<Button>();
-    }
 };
 
 struct ClockCase {

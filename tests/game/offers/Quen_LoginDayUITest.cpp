@@ -24,12 +24,8 @@ struct Dialog {
 
     explicit Dialog(World& w, bool test = false, std::string testDay = "", int testNum = -1) {
         root = &w.Spawn("Quen_LoginDayUI");
-        GameObject& signBtn = w.Spawn("SignBtn", root);
-        signBtn.Add<Image>();
-        sign = &signBtn.Add<Button>();
-        GameObject& close = w.Spawn("Quen_LoginDayUI_CloseBtn", root);
-        close.Add<Image>();
-        Button& closeBtn = close.Add<Button>();
+        sign = &Clickable(w, "SignBtn", *root);
+        Button& closeBtn = Clickable(w, "Quen_LoginDayUI_CloseBtn", *root);
         for (size_t k = 0; k < marks.size(); ++k) marks[k] = &w.Spawn("signIma" + std::to_string(k + 1), root);
         ui = &root->Add<Quen_LoginDayUI>([&](Quen_LoginDayUI& d) {
             d.SignBtn = sign;

@@ -24,6 +24,7 @@ struct LotteryDialog {
     GameObject* result;
     Quen_Lottery* lottery;
     LotteryPrize* prize = nullptr;
+    Image* won = nullptr;
 
     LotteryDialog(World& w, int items, float spinLength, bool withPrizes = false) {
         root = &w.Spawn("Quen_Lottery");
@@ -47,14 +48,10 @@ struct LotteryDialog {
             l.HintStr = "抽中奖品";
             l.ChangeAllTime = spinLength;
         });
-        if (withPrizes) prize = &root->Add<LotteryPrize>();
-    }
-
-private:
-    static Button& Clickable(World& w, const char* name, GameObject& parent) {
-        GameObject& o = w.Spawn(name, &parent);
-        o.Add<Image>();
-        return o.Add<Button>();
+        if (withPrizes) {
+            won = &w.Spawn("WonPicture", result).Add<Image>();
+            prize = &root->Add<LotteryPrize>([&](LotteryPrize& p) { p.wonPicture = won; });
+        }
     }
 };
 
@@ -174,15 +171,16 @@ TEST(Quen_Lottery, WithOneItemEveryDrawIsZeroAndTakingItClosesTheDialog) {
 struct PrizeCase {
     const char* name;
     int item;
+    bool ownsSkin8;
     const char* caption;
     int gold, revival;
-    bool skin8;
 };
 
 class Prize : public testing::TestWithParam<PrizeCase> {};
 
 TEST_P(Prize, TakingTheResultPaysItsPrizeAndTheLineNamesIt) {
     DailyWorld t;
+    if (GetParam().ownsSkin8) Prefs::SetString("hasBuySkin8", "true");
     LotteryDialog d(t.w, 6, 0.05f, true);
     t.Frames(1);
     d.spin->Click();
@@ -193,35 +191,24 @@ TEST_P(Prize, TakingTheResultPaysItsPrizeAndTheLineNamesIt) {
     d.hint->text = "抽中奖品 " + std::to_string(GetParam().item);
     t.Frames(1);
     EXPECT_EQ(d.hint->text, "抽中奖品 " + std::to_string(GetParam().item) + "：" + GetParam().caption);
+    EXPECT_EQ(d.won->SpriteName(), "item" + std::to_string(GetParam().item));
     d.take->Click();
     EXPECT_EQ(Prefs::GetInt("GameCredits"), GetParam().gold);
     EXPECT_EQ(Prefs::GetInt("FuHuoBi"), GetParam().revival);
-    EXPECT_EQ(Prefs::GetString("hasBuySkin8") == "true", GetParam().skin8);
+    EXPECT_EQ(Prefs::GetString("hasBuySkin8") == "true", GetParam().item == 5 || GetParam().ownsSkin8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Prize,
-                         testing::Values(PrizeCase{"Gold20", 0, "金币 ×20", 20, 0, false},
-                                         PrizeCase{"Gold50", 1, "金币 ×50", 50, 0, false},
-                                         PrizeCase{"Gold100", 2, "金币 ×100", 100, 0, false},
-                                         PrizeCase{"OneRevivalCoin", 3, "复活币 ×1", 0, 1, false},
-                                         PrizeCase{"TwoRevivalCoins", 4, "复活币 ×2", 0, 2, false},
-                                         PrizeCase{"SkinEight", 5, "美洲狮皮肤", 0, 0, true}),
+                         testing::Values(PrizeCase{"Gold20", 0, false, "金币 ×20", 20, 0},
+                                         PrizeCase{"Gold50", 1, false, "金币 ×50", 50, 0},
+                                         PrizeCase{"Gold100", 2, false, "金币 ×100", 100, 0},
+                                         PrizeCase{"OneRevivalCoin", 3, false, "复活币 ×1", 0, 1},
+                                         PrizeCase{"TwoRevivalCoins", 4, false, "复活币 ×2", 0, 2},
+                                         PrizeCase{"SkinEight", 5, false, "美洲狮皮肤", 0, 0},
+                                         // A skin already owned pays gold instead.
+                                         PrizeCase{"SkinEightOwned", 5, true, "美洲狮皮肤（已拥有，换成金币 ×200）",
+                                                   LotteryPrize::OwnedSkinGold, 0}),
                          CaseName{});
-
-TEST(LotteryPrize, ASkinAlreadyOwnedPaysGoldInstead) {
-    DailyWorld t;
-    Prefs::SetString("hasBuySkin8", "true");
-    LotteryDialog d(t.w, 6, 0.05f, true);
-    t.Frames(1);
-    d.spin->Click();
-    t.Seconds(2);
-    d.lottery->GetItemId = 5;
-    d.hint->text = "抽中奖品 5";
-    t.Frames(1);
-    EXPECT_EQ(d.hint->text, "抽中奖品 5：美洲狮皮肤（已拥有，换成金币 ×200）");
-    d.take->Click();
-    EXPECT_EQ(Prefs::GetInt("GameCredits"), LotteryPrize::OwnedSkinGold);
-}
 
 TEST(LotteryPrize, TheFirstSpinUsesUpTheDayAndOverlappingResultsPayOnce) {
     DailyWorld t;
