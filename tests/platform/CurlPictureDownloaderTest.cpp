@@ -66,6 +66,9 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (routes) routes(server_, *this);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the server runs is lost, and the thread would then serve for good.
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!server_.is_running() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
     }
     ~LoopbackServer() {
         Release();
