@@ -26,13 +26,13 @@ void PrizeList(GameObject& card, const std::vector<LotteryPrize::Prize>& prizes,
         const Vec2 at{90 + static_cast<float>(i % 2) * 250, 70 - static_cast<float>(i / 2) * 100};
         GameObject& row = UiElement(card, name, {0.5f, 0.5f}, at, {236, 88});
         UiPicture(row, "rounded", Inset).raycastTarget = false;
-        GameObject& picture = UiElement(row, name + "Picture", {0.5f, 0.5f}, {-78, 0}, {72, 72});
+        GameObject& picture = UiElement(row, name + "Picture", {0.5f, 0.5f}, {-84, 0}, {64, 64});
         picture.Add<Image>([&](Image& im) {
             im.sprite = pictures[i];
             im.raycastTarget = false;
         });
-        OfferText(row, name + "Number", "奖品 " + std::to_string(i), {40, 18}, {140, 30}, 20, Color{1, 1, 1, 0.7f});
-        OfferText(row, name + "Caption", prizes[i].caption, {40, -14}, {150, 34}, 24, Light);
+        OfferText(row, name + "Number", "奖品 " + std::to_string(i), {34, 18}, {160, 30}, 20, Color{1, 1, 1, 0.7f});
+        OfferText(row, name + "Caption", prizes[i].caption, {34, -14}, {164, 34}, 22, Light);
     }
 }
 
@@ -61,10 +61,11 @@ void BuildLotteryDialog(GameObject& root) {
     GameObject& hintCard = UiElement(result, "HintCard", {0.5f, 0.5f}, {0, 0}, {640, 440});
     UiPicture(hintCard, "rounded", Dark).raycastTarget = false;
     UiPicture(UiStretched(hintCard, "HintCardTrim"), "frame", Trim).raycastTarget = false;
-    GameObject& won = UiElement(hintCard, "WonPicture", {0.5f, 0.5f}, {0, 70}, {180, 180});
+    GameObject& won = UiElement(hintCard, "WonPicture", {0.5f, 0.5f}, {0, 80}, {170, 170});
     Image& wonPicture = won.Add<Image>([](Image& im) { im.raycastTarget = false; });
-    Text& hint = OfferText(hintCard, "HintText", "", {0, -60}, {600, 50}, 32, Gold);
-    Button& take = OfferButton(hintCard, "HintBtn", {0, -150}, {280, 76}, "领取", Green);
+    // Room for two lines: an owned skin's line says what it pays instead.
+    Text& hint = OfferText(hintCard, "HintText", "", {0, -62}, {600, 84}, 30, Gold);
+    Button& take = OfferButton(hintCard, "HintBtn", {0, -160}, {280, 76}, "领取", Green);
 
     root.Add<Quen_Lottery>([&](Quen_Lottery& l) {
         l.LotteryBtn = spin;

@@ -20,8 +20,8 @@ std::string SkinKey(int skin) { return "hasBuySkin" + std::to_string(skin); }
 }  // namespace
 
 std::vector<LotteryPrize::Prize> LotteryPrize::DefaultPrizes() {
-    return {{Kind::Gold, 20, "金币 ×20"},        {Kind::Gold, 50, "金币 ×50"},       {Kind::Gold, 100, "金币 ×100"},
-            {Kind::Revival, 1, "复活币 ×1"}, {Kind::Revival, 2, "复活币 ×2"}, {Kind::Skin, 8, "美洲狮皮肤"}};
+    return {{Kind::Gold, 20, "20 金币"},       {Kind::Gold, 50, "50 金币"},       {Kind::Gold, 100, "100 金币"},
+            {Kind::Revival, 1, "1 复活币"}, {Kind::Revival, 2, "2 复活币"}, {Kind::Skin, 8, "美洲狮皮肤"}};
 }
 
 void LotteryPrize::Start() {
@@ -44,7 +44,8 @@ void LotteryPrize::LateUpdate() {
     if (line.text == shownLine_) return;
     const int item = lottery_->GetItemId;
     if (item < 0 || item >= static_cast<int>(prizes.size())) return;
-    shownLine_ = line.text + "：" + Caption(prizes[static_cast<size_t>(item)]);
+    const Prize& prize = prizes[static_cast<size_t>(item)];
+    shownLine_ = line.text + "：" + Caption(prize, Owned(prize));
     line.text = shownLine_;
     if (wonPicture && item < static_cast<int>(lottery_->ItemSprite.size()))
         wonPicture->sprite = lottery_->ItemSprite[static_cast<size_t>(item)];
@@ -66,8 +67,8 @@ void LotteryPrize::Grant(int item) {
     Prefs::SetInt(key, SaturatedSum(Prefs::GetInt(key), amount));
 }
 
-std::string LotteryPrize::Caption(const Prize& prize) {
-    if (prize.kind == Kind::Skin && Owned(prize)) return prize.caption + "（已拥有，换成金币 ×" + std::to_string(OwnedSkinGold) + "）";
+std::string LotteryPrize::Caption(const Prize& prize, bool owned) {
+    if (prize.kind == Kind::Skin && owned) return prize.caption + "（已拥有，换成 " + std::to_string(OwnedSkinGold) + " 金币）";
     return prize.caption;
 }
 

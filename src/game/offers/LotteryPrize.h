@@ -39,15 +39,17 @@ public:
 
     /// Pays `prizes[item]`; nothing for an item without a prize (logged).
     void Grant(int item);
-    /// The prize's caption; for a skin already owned, with the gold it turns into.
-    static std::string Caption(const Prize& prize);
+    /// The prize's caption; for a skin `owned` already, with the gold it turns into.
+    static std::string Caption(const Prize& prize, bool owned);
     /// The lottery has not been spun today.
     static bool OfferedToday();
     /// Three gold amounts, two of revival coins, skin 8 (the puma).
     static std::vector<Prize> DefaultPrizes();
 
-private:
+    /// Whether the prize is a skin the player owns.
     static bool Owned(const Prize& prize);
+
+private:
 
     Ref<Quen_Lottery> lottery_;
     std::string shownLine_;  // the result line as last completed, to notice a new one

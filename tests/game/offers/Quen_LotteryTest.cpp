@@ -199,14 +199,14 @@ TEST_P(Prize, TakingTheResultPaysItsPrizeAndTheLineNamesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Prize,
-                         testing::Values(PrizeCase{"Gold20", 0, false, "金币 ×20", 20, 0},
-                                         PrizeCase{"Gold50", 1, false, "金币 ×50", 50, 0},
-                                         PrizeCase{"Gold100", 2, false, "金币 ×100", 100, 0},
-                                         PrizeCase{"OneRevivalCoin", 3, false, "复活币 ×1", 0, 1},
-                                         PrizeCase{"TwoRevivalCoins", 4, false, "复活币 ×2", 0, 2},
+                         testing::Values(PrizeCase{"Gold20", 0, false, "20 金币", 20, 0},
+                                         PrizeCase{"Gold50", 1, false, "50 金币", 50, 0},
+                                         PrizeCase{"Gold100", 2, false, "100 金币", 100, 0},
+                                         PrizeCase{"OneRevivalCoin", 3, false, "1 复活币", 0, 1},
+                                         PrizeCase{"TwoRevivalCoins", 4, false, "2 复活币", 0, 2},
                                          PrizeCase{"SkinEight", 5, false, "美洲狮皮肤", 0, 0},
                                          // A skin already owned pays gold instead.
-                                         PrizeCase{"SkinEightOwned", 5, true, "美洲狮皮肤（已拥有，换成金币 ×200）",
+                                         PrizeCase{"SkinEightOwned", 5, true, "美洲狮皮肤（已拥有，换成 200 金币）",
                                                    LotteryPrize::OwnedSkinGold, 0}),
                          CaseName{});
 
