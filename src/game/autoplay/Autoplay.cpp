@@ -206,7 +206,7 @@ void Autoplay::Dead(double now) {
     if (now < nextTap_) return;
     nextTap_ = now + TapDelay;
     // A revival coin first; then the death panel's restart, or the level panel's.
-    if (Prefs::GetInt("FuHuoBi") > 0 && Tap("FuHuoBt")) return;
+    if (useRevivalCoins && Prefs::GetInt("FuHuoBi") > 0 && Tap("FuHuoBt")) return;
     if (Tap("ReStartBt")) return;
     Tap("restartLvModeBt");
 }
@@ -383,6 +383,7 @@ void Autoplay::Post(const Controls& c) {
 void Autoplay::Bind(Binder& b) {
     b.Field("drinkBelow", &Autoplay::drinkBelow);
     b.Field("eatBelow", &Autoplay::eatBelow);
+    b.Field("useRevivalCoins", &Autoplay::useRevivalCoins);
 }
 
 }  // namespace prowl

@@ -83,6 +83,32 @@ TEST(Autoplay, RestartsARunThatEndedInDeath) {
     EXPECT_EQ(run.meter->Result().deaths, 1);
 }
 
+struct CoinCase {
+    const char* name;
+    bool useRevivalCoins;
+    bool revived;   // the same run goes on; otherwise a new one starts
+    int coinsLeft;
+};
+class DeathWithACoin : public testing::TestWithParam<CoinCase> {};
+
+TEST_P(DeathWithACoin, RevivesOnlyWhenItMaySpendIt) {
+    AutoplayRun run(1);
+    run.autoplay->useRevivalCoins = GetParam().useRevivalCoins;
+    Prefs::SetInt("FuHuoBi", 1);
+    run.Seconds(1);
+    GameObject* first = run.Player();
+    StatBars::Set(StatBars::Find(StatBars::Health), 0);
+    run.Seconds(4);
+    ASSERT_NE(run.Player(), nullptr);
+    EXPECT_EQ(run.Player() == first, GetParam().revived);
+    EXPECT_FALSE(run.Player()->Get<Move>()->isFirstDie);
+    EXPECT_EQ(Prefs::GetInt("FuHuoBi"), GetParam().coinsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, DeathWithACoin,
+                         testing::Values(CoinCase{"Spends", true, true, 0}, CoinCase{"Keeps", false, false, 1}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 TEST(Autoplay, WinsALevelByItsKindAndPlaysItAgain) {
     AutoplayRun run(2, "LevelMode");
     Prefs::SetString("LevelName", "kwolf");   // read on the level's first frame
