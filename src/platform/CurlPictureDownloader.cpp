@@ -18,7 +18,8 @@
 namespace prowl {
 namespace {
 
-struct Request {
+/// A picture asked for: its download's number and address.
+struct Wanted {
     uint64_t id;
     std::string url;
 };
@@ -37,14 +38,14 @@ std::string SizeText(std::size_t bytes) {
 
 /// One transfer on the worker thread: its easy handle and the body received so far.
 struct Transfer {
-    Request request;
+    Wanted request;
     std::size_t maxBytes;
     std::string body;
     bool tooLarge = false;
     CURL* easy = nullptr;
     char error[CURL_ERROR_SIZE] = {};
 
-    Transfer(Request r, const DownloadLimits& limits) : request(std::move(r)), maxBytes(limits.maxBytes) {
+    Transfer(Wanted r, const DownloadLimits& limits) : request(std::move(r)), maxBytes(limits.maxBytes) {
         easy = curl_easy_init();
         if (!easy) return;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -155,7 +156,7 @@ private:
 
     void Run() {
         Active active;
-        std::deque<prowl::Request> waiting;
+        std::deque<Wanted> waiting;
         for (;;) {
             std::vector<uint64_t> cancels;
             {
@@ -166,7 +167,7 @@ private:
                 cancels.swap(cancels_);
             }
             for (uint64_t id : cancels) {
-                std::erase_if(waiting, [id](const prowl::Request& r) { return r.id == id; });
+                std::erase_if(waiting, [id](const Wanted& r) { return r.id == id; });
                 auto it = std::find_if(active.begin(), active.end(), [id](auto& t) { return t->request.id == id; });
                 if (it != active.end()) Remove(active, it);
             }
@@ -210,7 +211,7 @@ private:
     const DownloadLimits limits_;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
-    std::vector<prowl::Request> requests_;
+    std::vector<Wanted> requests_;
     std::vector<uint64_t> cancels_;
     std::vector<Result> results_;
     bool stop_ = false;

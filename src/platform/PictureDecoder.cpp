@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <memory>
+#include <string_view>
 
 #include <fmt/format.h>
 
 namespace prowl {
 namespace {
+
+constexpr std::array<uint8_t, 8> PngMagic{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<uint8_t, 3> JpegMagic{0xFF, 0xD8, 0xFF};
 
 bool StartsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> magic) {
     return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
@@ -34,10 +37,10 @@ uint32_t BigEndian32(const uint8_t* p) {
 // libpng would take a chunk's length on trust and allocate it, and would inflate text and
 // colour profiles without a bound, so the reader never sees a length that runs past the end
 // of the bytes nor any chunk but these. False when a length runs past the end.
-bool PictureChunks(std::span<const uint8_t> bytes, size_t signature, std::vector<uint8_t>& out) {
+bool PictureChunks(std::span<const uint8_t> bytes, std::vector<uint8_t>& out) {
     static constexpr std::array<std::string_view, 7> Kept{"IHDR", "PLTE", "tRNS", "gAMA", "sRGB", "IDAT", "IEND"};
-    out.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(signature));
-    for (size_t at = signature; at + 8 <= bytes.size();) {
+    out.assign(bytes.begin(), bytes.begin() + PngMagic.size());
+    for (size_t at = PngMagic.size(); at + 8 <= bytes.size();) {
         const uint32_t length = BigEndian32(&bytes[at]);
         if (length > bytes.size() - at - 8 || bytes.size() - at - 8 - length < 4) return false;
         const size_t whole = 12 + size_t{length};
@@ -50,10 +53,10 @@ bool PictureChunks(std::span<const uint8_t> bytes, size_t signature, std::vector
     return true;
 }
 
-DecodedPicture DecodePng(std::span<const uint8_t> bytes, size_t signature, int maxSide) {
+DecodedPicture DecodePng(std::span<const uint8_t> bytes, int maxSide) {
     DecodedPicture out;
     std::vector<uint8_t> chunks;
-    if (!PictureChunks(bytes, signature, chunks)) {
+    if (!PictureChunks(bytes, chunks)) {
         out.error = "the picture does not decode (a chunk runs past the end of the data)";
         return out;
     }
@@ -116,9 +119,7 @@ DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, int maxSide) {
 }  // namespace
 
 DecodedPicture DecodePicture(std::span<const uint8_t> bytes, int maxSide) {
-    static constexpr std::array<uint8_t, 8> PngMagic{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    static constexpr std::array<uint8_t, 3> JpegMagic{0xFF, 0xD8, 0xFF};
-    if (StartsWith(bytes, PngMagic)) return DecodePng(bytes, PngMagic.size(), maxSide);
+    if (StartsWith(bytes, PngMagic)) return DecodePng(bytes, maxSide);
     if (StartsWith(bytes, JpegMagic)) return DecodeJpeg(bytes, maxSide);
     DecodedPicture out;
     out.error = "not a PNG or JPEG picture";

@@ -248,6 +248,20 @@ TEST(CurlPictureDownloader, AServerThatStallsNeverHoldsUpAFrameAndTimesOut) {
     EXPECT_EQ(f.log->Lines(), std::vector<std::string>{"pictures: " + url + ": no complete answer within 0.3 s"});
 }
 
+TEST(CurlPictureDownloader, ADeadServerFailsWithCurlsReason) {
+    LogCapture log;
+    std::string url;
+    {
+        LoopbackServer gone;
+        url = gone.Url("/banner.png");
+    }
+    CurlPictureDownloader downloader;
+    auto download = downloader.Download(url);
+    ASSERT_TRUE(WaitDone(downloader, *download));
+    EXPECT_THAT(download->Error(), testing::HasSubstr("onnect"));
+    EXPECT_EQ(log->Lines(), std::vector<std::string>{"pictures: " + url + ": " + download->Error()});
+}
+
 TEST(CurlPictureDownloader, AbandonsWhatNoOneWaitsForAndStopsWhileAServerStalls) {
     Fixture f;
     {
