@@ -159,6 +159,31 @@ TEST(DesktopHost, TheCueShowsAHouseAdvertAtMostOncePerInterval) {
     Adverts::Install(nullptr);
 }
 
+// The cue of a run's first frame comes over play: the house adverts show nothing then, and
+// the interval is left for the next cue (a pause), which shows one.
+TEST(DesktopHost, ACueOverPlaySpendsNothingOfTheInterval) {
+    auto installed = std::make_unique<HouseAdverts>();
+    HouseAdverts& adverts = *installed;
+    Adverts::Install(std::move(installed));
+    bool moment = false;
+    adverts.SetMomentCheck([&] { return moment; });
+    adverts.Tick(HouseAdverts::FullScreenEvery);
+    DesktopHostSettings settings;
+    settings.advertIntervalSeconds = 60;
+    ConnectedHost t(settings);
+    t.host.Call("qorToJava_initQuest", std::nullopt);
+    t.now += std::chrono::seconds(61);
+    t.host.Call("qorToJava_msg", "100");
+    EXPECT_FALSE(adverts.Waiting());
+    t.now += std::chrono::seconds(5);
+    moment = true;
+    t.host.Call("qorToJava_msg", "100");
+    EXPECT_TRUE(adverts.Waiting());
+    adverts.Tick(HouseAdverts::MomentSeconds);
+    EXPECT_TRUE(adverts.Current());
+    Adverts::Install(nullptr);
+}
+
 TEST(DesktopHost, TheMissionVideoWatchedToItsEndPaysItsCoins) {
     for (const char* method : {"Reward", "Reward3"}) {
         auto installed = std::make_unique<HouseAdverts>();

@@ -28,6 +28,7 @@
 #include "game/modes/LevelModeTarget.h"
 #include "game/modes/LvFinal.h"
 #include "game/player/Battle.h"
+#include "game/host/AdvertMoment.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/Move.h"
 #include "game/wildlife/RandomSpawn.h"
@@ -93,6 +94,7 @@ void BuildLevelMode(Scene& s) {
     GameObject& top = UiCanvas(s.GetWorld(), "ResultCanvas", 20);
     GameObject& panel = UiElement(top, "MissionState", {0.5f, 0.5f}, {0, 0}, {580, 400});
     UiPicture(panel, "rounded", Panel);
+    panel.Add<AdvertMoment>();
     panel.SetLocalScale(0.0f);
     GameObject& ok = UiElement(panel, "taskStateTextOk", {0.5f, 0.5f}, {0, 140}, {500, 60});
     UiLabel(ok, "任务完成！", 44, TextAlign::MiddleCenter, Color::Rgb(130, 230, 120));
