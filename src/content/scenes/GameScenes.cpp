@@ -30,6 +30,7 @@
 #include "game/player/Battle.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/Move.h"
+#include "game/presentation/FloatingNumbers.h"
 #include "game/wildlife/RandomSpawn.h"
 #include "platform/Preferences.h"
 
@@ -128,6 +129,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     ArmTheBite(*player.predator);
     Ambience(s);
     PlaceNoticeIconsInGame();
+    s.Spawn("FloatingNumbers").Add<FloatingNumbers>();
 
     WildWorldRig rig;
     rig.predator = player.predator;
