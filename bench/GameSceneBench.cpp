@@ -32,6 +32,7 @@
 #include "game/wildlife/Goat.h"
 #include "game/wildlife/Pig.h"
 #include "game/wildlife/RandomSpawn.h"
+#include "game/wildlife/Steering.h"
 #include "game/wildlife/Wolf.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
@@ -184,6 +185,31 @@ void BM_AnimalLogicBehaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimalLogicBehaviours)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
+/// What the plain loop looks through, as the behaviours look through the scene's water sheets
+/// and solid volumes: the logic scene has neither, so both lists stay empty.
+struct PlainSurroundings {
+    struct Pool {
+        Vec2 centre;
+        float radius, depth;
+    };
+    std::vector<Pool> water;
+    std::vector<Vec3> solids;  // trunks of half a metre
+
+    float DepthAt(Vec3 p) const {
+        float depth = 0;
+        for (const Pool& w : water)
+            if ((Vec2{p.x, p.z} - w.centre).Length() < w.radius) depth = std::max(depth, w.depth);
+        return depth;
+    }
+    bool Clear(Vec3 from, Vec3 direction, float reach) const {
+        for (Vec3 s : solids) {
+            float along = std::clamp(Dot(s - from, direction), 0.0f, reach);
+            if (Distance(from + direction * along, s) < 0.5f) return false;
+        }
+        return true;
+    }
+};
+
 /// The same steps as Animal::Update (and HitMove, AnimalDieLogic and the spawner's counts)
 /// on plain data: what the behaviours would cost without the runtime around them.
 struct PlainAnimal {
@@ -192,15 +218,42 @@ struct PlainAnimal {
     const AnimalTraits* traits = nullptr;
     const std::string* state = nullptr;   // the first layer's state name, as an animator gives it
     const PlainAnimal* hitAnchor = nullptr;
-    float hp = 0, s = 0, e = 1, fspeed = 0.6f;
+    float hp = 0, s = 0, e = 1, fspeed = 0.6f, wadeDepth = 0.5f;
     int kind = 0;
     bool isDie = false, canBeEat = false, canplay = true, canAddPlayerExp = true, isplayatk = false;
     bool canRun = true, canAtk = false, reported = false, falling = false;
     bool attackFlag = false, walk = false, run = false;
+    Vec3 lastDry;
+    // the steering's choice, as Steering keeps it
+    Vec3 heading, thoughtFor, stallFrom;
+    double nextThink = 0, stallSince = 0, lastCall = -1;
 };
 
-void PlainFrame(std::vector<PlainAnimal>& animals, Vec3 player, bool playerCreeps, float dt, float& healthBar,
-                std::array<int, 6>& counts) {
+/// Steering::Toward in the open: the straight line, chosen again every ThinkEvery seconds or
+/// when it has turned, and kept while both shoulders and the water a step ahead are clear.
+/// (The fan of other directions and the stall's detour never come into play in the open.)
+Vec3 PlainToward(PlainAnimal& a, const PlainSurroundings& around, Vec3 goal, double now) {
+    Vec3 flat{goal.x - a.position.x, 0, goal.z - a.position.z};
+    float length = flat.Length();
+    if (length < 1e-6f) return {};
+    Vec3 straight = flat / length;
+    if (now - a.lastCall > 0.5 || Distance(a.position, a.stallFrom) > Steering::StallDistance) {
+        a.stallFrom = a.position;
+        a.stallSince = now;
+    }
+    a.lastCall = now;
+    if (now < a.nextThink && a.heading != Vec3{} && Dot(straight, a.thoughtFor) > 0.94f) return a.heading;
+    a.nextThink = now + Steering::ThinkEvery;
+    a.thoughtFor = straight;
+    Vec3 side = Cross(Vec3::Up(), straight) * 0.3f;
+    float reach = 0.5f + Steering::LookAhead;
+    bool clear = around.DepthAt(a.position + straight * 1.5f) <= a.wadeDepth * 0.5f &&
+                 around.Clear(a.position + side, straight, reach) && around.Clear(a.position - side, straight, reach);
+    return a.heading = clear ? straight : Vec3{};
+}
+
+void PlainFrame(std::vector<PlainAnimal>& animals, const PlainSurroundings& around, Vec3 player, bool playerCreeps,
+                float dt, double now, float& healthBar, std::array<int, 6>& counts) {
     counts.fill(0);
     for (PlainAnimal& a : animals) {
         float distance = Distance(a.position, player);
@@ -209,19 +262,23 @@ void PlainFrame(std::vector<PlainAnimal>& animals, Vec3 player, bool playerCreep
             if (distance > 6 || a.canAtk || playerCreeps) {
                 a.run = false;
             } else if (a.canRun) {
-                a.run = true;
-                a.position += a.rotation * Vec3{0, 0, 15 * dt};
+                // No ground grid: a stride keeps its height.
+                Vec3 to = a.position + a.rotation * Vec3{0, 0, 15 * dt};
+                a.run = around.DepthAt(to) <= a.wadeDepth;
+                if (a.run) a.position = to;
             }
         }
         a.isplayatk = *a.state == "attack";
         if (distance >= 5) a.attackFlag = false;
-        if (distance >= a.traits->approachDistance && !a.isDie) {
-            a.position += a.rotation * Vec3{0, 0, a.fspeed * dt};
-            Vec3 dir = player - a.position;
-            if (dir.LengthSquared() >= 1e-12f) a.rotation = Quat::LookRotation(dir, Vec3::Up());
-            a.walk = true;
-        } else {
-            a.walk = false;
+        float depth = a.isDie ? 0 : around.DepthAt(a.position);
+        if (depth <= a.wadeDepth) a.lastDry = a.position;
+        a.walk = false;
+        if (!a.isDie && (distance >= a.traits->approachDistance || depth > a.wadeDepth)) {
+            if (Vec3 way = PlainToward(a, around, player, now); way != Vec3{}) {
+                a.position += a.rotation * Vec3{0, 0, a.fspeed * dt};
+                a.rotation = Quat::LookRotation(way, Vec3::Up());
+                a.walk = true;
+            }
         }
         if (a.position.y < a.traits->fallOutHeight) a.falling = true;
         if (a.hp <= 0) {
@@ -255,8 +312,11 @@ void BM_AnimalLogicPlainLoop(benchmark::State& state) {
     float health = 1;
     std::array<int, 6> counts{};
     const std::array<int, 6> floors{1, 2, 2, 2, 2, 2};
+    const PlainSurroundings around;
+    double now = 0;
     TimeFrames(state, [&] {
-        PlainFrame(animals, {}, false, Dt, health, counts);
+        now += Dt;
+        PlainFrame(animals, around, {}, false, Dt, now, health, counts);
         int below = 0;
         for (size_t k = 0; k < counts.size(); ++k) below += counts[k] <= floors[k];
         benchmark::DoNotOptimize(below);

@@ -91,6 +91,12 @@ void TimeDrawn(benchmark::State& state, Setup&& setup) {
         b.world.Frame(Dt);
         b.Finish();
     });
+    if (const auto* renderer = b.world.FindService<GlRenderer>()) {
+        const RenderStats& s = renderer->Stats();
+        state.counters["draw_calls"] = s.drawCalls;
+        state.counters["triangles"] = static_cast<double>(s.triangles);
+        state.counters["shadow_triangles"] = static_cast<double>(s.shadowTriangles);
+    }
 }
 
 void BM_TownRendered(benchmark::State& state) { TimeDrawn(state, PlayTown); }

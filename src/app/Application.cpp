@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRun.h"
+#include "app/SettingsFile.h"
 #include "content/Content.h"
 #include "engine/Log.h"
 #include "platform/DesktopHost.h"
@@ -57,12 +58,13 @@ int RunApplication(int argc, char** argv) {
     parts.adverts = std::make_unique<HouseAdverts>();
     parts.seed = o.seed;
     parts.autoplay = o.autoplay;
+    parts.settings = RunSettings(o);
     if (!o.scenario.empty() || (o.headless && o.screenshot.empty())) return RunHeadless(std::move(parts), o);
 #if PROWL_HAS_DESKTOP
     DesktopOptions desktop;
     desktop.width = o.width;
     desktop.height = o.height;
-    desktop.fullscreen = o.fullscreen;
+    desktop.fullscreen = parts.settings.fullscreen;
     desktop.startScene = o.scene.empty() ? DefaultStartScene() : o.scene;
     desktop.screenshotPath = o.screenshot;
     desktop.screenshotFrame = o.frames.value_or(60);

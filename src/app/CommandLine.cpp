@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "app/SettingsFile.h"
 #include "app/scenario/ScenarioCommands.h"
 #include "engine/FieldCodec.h"
 
@@ -26,8 +27,9 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage: prowl [--headless] [--frames N] [--dt S] [--seed N] [--scene NAME]\n"
-           "             [--prefs PATH | --fresh] [--host-config PATH] [--scenario FILE]\n"
-           "             [--screenshot FILE.png] [--size WxH] [--fullscreen] [--autoplay]\n";
+           "             [--prefs PATH | --fresh] [--host-config PATH] [--settings PATH]\n"
+           "             [--lang CODE] [--scenario FILE] [--screenshot FILE.png] [--size WxH]\n"
+           "             [--fullscreen] [--autoplay]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -65,6 +67,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.prefsPath)) return fail("--prefs needs a file path");
         } else if (a == "--host-config") {
             if (!value(o.hostConfig)) return fail("--host-config needs a file path");
+        } else if (a == "--settings") {
+            if (!value(o.settings)) return fail("--settings needs a file path");
+        } else if (a == "--lang") {
+            if (!value(o.language) || !IsLanguageCode(o.language)) return fail("--lang needs a language code such as zh or en");
         } else if (a == "--scenario") {
             if (!value(o.scenario)) return fail("--scenario needs a file");
         } else if (a == "--screenshot") {

@@ -17,6 +17,8 @@ struct Options {
     std::string prefsPath;            ///< empty: the user's data directory
     bool freshPrefs = false;          ///< in-memory store
     std::string hostConfig;           ///< desktop host settings; empty: the user's config directory
+    std::string settings;             ///< the player's settings; empty: the user's config directory
+    std::string language;             ///< language code; empty: the settings' (default "zh")
     std::string scenario;             ///< scenario file to play
     std::string screenshot;           ///< PNG to write, then exit
     int width = 1280, height = 720;

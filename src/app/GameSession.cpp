@@ -1,6 +1,7 @@
 // The game session: the world, the facades it installs, and the frame it drives.
 #include "app/GameSession.h"
 
+#include "app/Catalogs.h"
 #include "content/Content.h"
 #include "content/controls/ControlLayout.h"
 #include "content/flow/StartUp.h"
@@ -30,6 +31,10 @@ GameSession::GameSession(SessionParts parts) {
     world.Rng().Seed(parts.seed);
     world.Scenes().SetPrepareInline(parts.prepareInline);
     if (parts.audio) world.Service<AudioSystem>().SetDevice(std::move(parts.audio));
+    world.Service<AudioSystem>().SetMixVolumes(static_cast<float>(parts.settings.musicVolume),
+                                               static_cast<float>(parts.settings.effectsVolume));
+    world.Service<UISystem>().SetCatalog(LoadCatalog(parts.settings.language));
+    Settings::Install(std::move(parts.settings));
     SurfaceChanged(parts.surfaceWidth, parts.surfaceHeight);
     RegisterContent();
     ApplyControlLayout(world.Service<Input>());
@@ -50,6 +55,7 @@ GameSession::~GameSession() {
     Host::Install(nullptr);
     Adverts::Install(nullptr);
     Urls::Install(nullptr);
+    Settings::Install({});
     Clock::UseSystem();
     Debug::SetEnabled(true);
 }

@@ -13,6 +13,7 @@
 #include "platform/AdvertService.h"
 #include "platform/Clock.h"
 #include "platform/HostActivity.h"
+#include "platform/PlayerSettings.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 
@@ -34,11 +35,15 @@ struct SessionParts {
     int surfaceWidth = 1280, surfaceHeight = 720;
     /// The built-in player drives the predator of every scene that has one (Autoplay).
     bool autoplay = false;
+    /// The player's settings: the session draws its texts in their language (the catalog is
+    /// loaded from the catalog folder) and mixes music and effects at their volumes; the
+    /// front end applies the window's.
+    PlayerSettings settings;
 };
 
 /// Owns the world and, for its lifetime, the process-wide facades behaviours call
 /// (`Prefs::GetInt`, `Host::Activity`, `Adverts::Service`, `Urls::Open`, `Clock::Now`,
-/// `Time::DeltaTime`): it installs the front end's choices when it starts and puts the
+/// `Settings::Player`, `Time::DeltaTime`): it installs the front end's choices when it starts and puts the
 /// defaults back when it ends, so sessions one after another in one process see nothing of
 /// each other. The game's scenes, templates and control layout are registered into its
 /// world at start.

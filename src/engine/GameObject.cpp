@@ -111,19 +111,44 @@ GameObject* GameObject::FindInDescendants(std::string_view name) {
     return nullptr;
 }
 
-Mat4 GameObject::LocalToWorld() const {
+void GameObject::Invalidate() {
+    data_.placed.stale = true;
+    for (PlacementWatch* w = data_.watches; w; w = w->next) w->changed = true;
+    for (GameObject* child : data_.children)
+        if (!child->data_.placed.stale) child->Invalidate();
+}
+
+void GameObject::Recompute() const {
+    Placement& p = data_.placed;
     Mat4 local = Mat4::TRS(data_.localPosition, data_.localRotation, data_.localScale);
-    return data_.parent ? data_.parent->LocalToWorld() * local : local;
+    if (const GameObject* parent = data_.parent) {
+        const Placement& up = parent->Placed();
+        p.matrix = up.matrix * local;
+        p.position = up.matrix.TransformPoint(data_.localPosition);
+        p.rotation = (parent->Rotation() * data_.localRotation).Normalized();
+        p.scale = Scale(parent->LossyScale(), data_.localScale);
+    } else {
+        p.matrix = local;
+        p.position = data_.localPosition;
+        p.rotation = data_.localRotation;
+        p.scale = data_.localScale;
+    }
+    p.stale = false;
 }
 
-Vec3 GameObject::ParentedPosition() const {
-    return data_.parent->LocalToWorld().TransformPoint(data_.localPosition);
+void GameObject::Watch(PlacementWatch& watch) {
+    watch.next = data_.watches;
+    data_.watches = &watch;
+    if (data_.placed.stale) watch.changed = true;
 }
 
-Quat GameObject::ParentedRotation() const { return (data_.parent->Rotation() * data_.localRotation).Normalized(); }
-
-Vec3 GameObject::LossyScale() const {
-    return data_.parent ? Scale(data_.parent->LossyScale(), data_.localScale) : data_.localScale;
+void GameObject::Unwatch(PlacementWatch& watch) {
+    for (PlacementWatch** w = &data_.watches; *w; w = &(*w)->next) {
+        if (*w != &watch) continue;
+        *w = watch.next;
+        watch.next = nullptr;
+        return;
+    }
 }
 
 void GameObject::SetParentedPosition(Vec3 world) {

@@ -72,10 +72,11 @@ public:
     void SetLocalRotation(Quat r) { data_.localRotation = r; Moved(); }
     void SetLocalScale(Vec3 s) { data_.localScale = s; Moved(); }
     void SetLocalScale(float s) { SetLocalScale({s, s, s}); }
-    // World placement; roots (most moving things) take the inline path.
-    Vec3 Position() const { return data_.parent ? ParentedPosition() : data_.localPosition; }
-    Quat Rotation() const { return data_.parent ? ParentedRotation() : data_.localRotation; }
-    Vec3 LossyScale() const;
+    // World placement. Roots (most moving things) read their local placement; a child's is
+    // computed once after it or an ancestor changed and kept until the next change.
+    Vec3 Position() const { return data_.parent ? Placed().position : data_.localPosition; }
+    Quat Rotation() const { return data_.parent ? Placed().rotation : data_.localRotation; }
+    Vec3 LossyScale() const { return data_.parent ? Placed().scale : data_.localScale; }
     void SetPosition(Vec3 world) {
         if (data_.parent) SetParentedPosition(world);
         else SetLocalPosition(world);
@@ -96,10 +97,29 @@ public:
     Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
-    Mat4 LocalToWorld() const;
-    /// Bumped on every placement change of this object; the physics world reads it to
-    /// carry colliders moved by code.
+    const Mat4& LocalToWorld() const { return Placed().matrix; }
+    /// Bumped on every placement change of this object.
     uint32_t PlacementVersion() const { return data_.placementVersion; }
+
+    /// A flag the object raises when its world placement changes (it or an ancestor moved,
+    /// turned, scaled or was reparented). The physics world watches the objects that carry
+    /// its colliders and bodies, so that it carries only what moved into the simulation.
+    /// A watch must be dropped before it or its object goes.
+    struct PlacementWatch {
+        bool changed = false;
+        PlacementWatch* next = nullptr;  // the object's next watch
+    };
+    /// Raised at once when the placement has changed since it was last computed.
+    void Watch(PlacementWatch& watch);
+    void Unwatch(PlacementWatch& watch);
+    /// Whether the watch was raised; lowers it and computes the placement, so that the next
+    /// change raises it again.
+    bool TakeChange(PlacementWatch& watch) const {
+        if (!watch.changed) return false;
+        watch.changed = false;
+        Placed();
+        return true;
+    }
 
     // --- components --------------------------------------------------------------------
     /// Adds a component; `init` sets its fields before any hook runs.
@@ -152,10 +172,28 @@ private:
     friend class World;
     friend class Component;
     friend class Behaviour;
+    /// The world placement as last computed.
+    struct Placement {
+        Mat4 matrix;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1, 1, 1};
+        bool stale = true;
+    };
     void Attach(std::unique_ptr<Component> c, uint32_t hooks);
-    void Moved() { ++data_.placementVersion; }
-    Vec3 ParentedPosition() const;
-    Quat ParentedRotation() const;
+    void Moved() {
+        ++data_.placementVersion;
+        if (!data_.placed.stale) Invalidate();
+    }
+    /// Marks the object and its descendants stale and raises their watches. A stale object's
+    /// descendants are all stale, so the walk stops at any it finds so.
+    void Invalidate();
+    /// The world placement, computed first when stale.
+    const Placement& Placed() const {
+        if (data_.placed.stale) Recompute();
+        return data_.placed;
+    }
+    void Recompute() const;
     void SetParentedPosition(Vec3 world);
     void SetParentedRotation(Quat world);
 
@@ -178,6 +216,8 @@ private:
         Quat localRotation{};
         Vec3 localScale{1, 1, 1};
         uint32_t placementVersion = 0;
+        mutable Placement placed;
+        PlacementWatch* watches = nullptr;
         uint8_t layer = 0;
         size_t worldSlot = 0;            // index in the world's object list
     };

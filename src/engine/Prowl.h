@@ -137,3 +137,8 @@
 // Prefs::HasKey(k) Prefs::DeleteKey(k)       // missing integers read 0, missing texts read ""
 // Prefs::Write({{"GameCredits", g}, {"PlayerLevel", 0}, {"SignNum", Prefs::Deleted}})   // one step, one commit
 // SaturatedSum(gold, pay)                    // sums of stored integers stop at the 32-bit limits
+//
+// ---- host, adverts, toast (platform/HostActivity.h, AdvertService.h, PlatformToast.h) --------------
+// Host::Activity().Call("Reward", std::nullopt)   // a host method by name; throws HostCallError when it fails
+// Adverts::Service().LoadFullScreenVideo() ShowFullScreenVideo() LoadRewardedVideo() ShowRewardedVideo() LoadSplash()
+// PlatformToast::Show("This is a Toast")    // a short message over the game, about 2 s

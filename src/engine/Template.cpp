@@ -35,6 +35,13 @@ bool Templates::Has(std::string_view name) {
     return r && r->find(name) != r->end();
 }
 
+std::vector<std::string> Templates::Names() {
+    std::vector<std::string> names;
+    if (TemplateRegistry* r = Registry())
+        for (auto& [name, t] : *r) names.push_back(name);
+    return names;
+}
+
 void Templates::Clear() {
     if (TemplateRegistry* r = Registry()) r->clear();
 }

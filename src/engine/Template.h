@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace prowl {
 
@@ -30,6 +31,8 @@ public:
     /// The template of that name, or nullptr (with a log line) when there is none.
     static const Template* Load(std::string_view name);
     static bool Has(std::string_view name);
+    /// Every registered name, in order.
+    static std::vector<std::string> Names();
     static void Clear();
 };
 

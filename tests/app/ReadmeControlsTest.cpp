@@ -1,9 +1,10 @@
-// The README's controls section is the control layout table, written out.
+// The README's controls section is the control layout table, written out in English.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "app/Catalogs.h"
 #include "content/controls/ControlLayout.h"
 
 namespace prowl {
@@ -14,8 +15,8 @@ TEST(ControlLayout, TheReadmeShowsTheTable) {
     ASSERT_TRUE(in) << "README.md not found";
     std::stringstream readme;
     readme << in.rdbuf();
-    EXPECT_NE(readme.str().find(ControlsMarkdown()), std::string::npos)
-        << "README.md's controls section should read:\n" << ControlsMarkdown();
+    const std::string controls = ControlsMarkdown(LoadCatalog("en"));
+    EXPECT_NE(readme.str().find(controls), std::string::npos) << "README.md's controls section should read:\n" << controls;
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include "engine/Prowl.h"
 #include "platform/Preferences.h"
+#include "platform/PlatformToast.h"
+#include "platform/ScriptedAdverts.h"
+#include "platform/ScriptedHost.h"
 
 namespace prowl::test {
 namespace {
@@ -354,6 +357,26 @@ TEST(ProwlCheatSheet, EveryListedCallIsMadeInTheSheetsOrder) {
     EXPECT_EQ(Prefs::GetInt("GameCredits"), INT32_MAX);
     EXPECT_EQ(SaturatedSum(INT32_MIN, -1), INT32_MIN);
     Prefs::Install(nullptr);
+
+    // ---- host, adverts, toast (the scripted doubles, put back after)
+    auto host = std::make_unique<ScriptedHost>();
+    ScriptedHost& called = *host;
+    Host::Install(std::move(host));
+    Host::Activity().Call("Reward", std::nullopt);
+    EXPECT_TRUE(called.Called("Reward"));
+    Host::Install(nullptr);
+    auto adverts = std::make_unique<ScriptedAdverts>();
+    ScriptedAdverts& requested = *adverts;
+    Adverts::Install(std::move(adverts));
+    Adverts::Service().LoadFullScreenVideo();
+    Adverts::Service().ShowFullScreenVideo();
+    Adverts::Service().LoadRewardedVideo();
+    Adverts::Service().ShowRewardedVideo();
+    Adverts::Service().LoadSplash();
+    EXPECT_EQ(requested.Requests().size(), 5u);
+    Adverts::Install(nullptr);
+    PlatformToast::Show("This is a Toast");
+    EXPECT_EQ(world.Service<PlatformToast>().Current()->text, "This is a Toast");
 }
 
 }  // namespace

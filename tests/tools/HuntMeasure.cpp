@@ -6,32 +6,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "app/GameSession.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "game/autoplay/Autoplay.h"
 #include "game/autoplay/HuntMeter.h"
+#include "tools/FreeRoamRun.h"
 
 namespace {
 
 using prowl::HuntMeter;
 
-constexpr float Dt = 1.0f / 60.0f;
-
 HuntMeter::Figures PlayOne(uint64_t seed, double minutes) {
-    prowl::SessionParts parts;
-    parts.seed = seed;
-    parts.prepareInline = true;
-    prowl::GameSession session(std::move(parts));
-    session.Start("GameScene");
-    // The player and the meter outlive the restarts that follow the deaths.
-    HuntMeter& meter = prowl::Autoplay::Install(session.GetWorld(), seed).Object().Add<HuntMeter>();
-    for (long i = 0, n = std::lround(minutes * 60 / Dt); i < n; ++i) session.Tick(Dt);
-    return meter.Result();
+    prowl::FreeRoamRun run(seed);
+    for (long i = 0, n = std::lround(minutes * 60 / prowl::FreeRoamRun::FrameSeconds); i < n; ++i) run.Frame();
+    return run.Figures();
 }
 
 double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0; }

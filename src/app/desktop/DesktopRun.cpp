@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/GameSession.h"
+#include "app/OverlayLines.h"
 #include "backends/sdl/GlContext.h"
 #include "backends/sdl/SdlWindowContext.h"
 #include "backends/sdl/audio/OpenAudioDevice.h"
@@ -20,6 +21,7 @@
 #include "content/ui/SpriteArt.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/UISystem.h"
 #include "platform/Preferences.h"
 
 namespace prowl {
@@ -123,7 +125,11 @@ int RunScreenshot(SessionParts parts, const DesktopOptions& o) {
     return 0;
 }
 
-OverlayPanel HelpPanel() { return {"操作说明", ControlHelpLines(), TextAlign::MiddleCenter, 20}; }
+/// The help in the language of the session's catalog (the renderer would find no pattern for
+/// its composed lines).
+OverlayPanel HelpPanel(World& world) {
+    return {HelpTitle, ControlHelpLines(world.Service<UISystem>().Catalog()), TextAlign::MiddleCenter, 20};
+}
 
 /// The window loop: SDL events into the session, one Tick per shown frame, and the overlays.
 class WindowLoop {
@@ -244,9 +250,8 @@ private:
         ++sampleFrames_;
         if (sampleTime_ >= 0.5f) {
             const RenderStats& s = renderer_.Stats();
-            statsLine_ = fmt::format("{:.1f} fps  {:.2f} ms", sampleFrames_ / sampleTime_, 1000 * sampleTime_ / sampleFrames_);
-            statsDetail_ = fmt::format("{} draws  {} placements  {}k triangles  {} particles", s.drawCalls, s.instances,
-                                       s.triangles / 1000, s.particles);
+            statsLine_ = FrameRateLine(sampleFrames_ / sampleTime_, 1000 * sampleTime_ / sampleFrames_);
+            statsDetail_ = FrameCountsLine(s.drawCalls, s.instances, s.triangles, s.particles);
             sampleTime_ = 0;
             sampleFrames_ = 0;
             if (stats_) RefreshOverlays();
@@ -263,10 +268,10 @@ private:
 
     void RefreshOverlays() {
         std::vector<OverlayPanel> panels;
-        if (help_) panels.push_back(HelpPanel());
+        if (help_) panels.push_back(HelpPanel(session_.GetWorld()));
         // Clear of the HUD's bars and buttons: the hint below the task card on the left, the
         // figures between the map and the action buttons on the right.
-        else if (hintUntil_ > 0) panels.push_back({"", {"F1：操作说明"}, TextAlign::MiddleLeft, 16});
+        else if (hintUntil_ > 0) panels.push_back({"", {HelpHint}, TextAlign::MiddleLeft, 16});
         if (stats_) panels.push_back({"", {statsLine_, statsDetail_}, TextAlign::MiddleRight, 15});
         AddSaveNotice(panels, saveNotice_);
         renderer_.SetOverlays(std::move(panels));

@@ -268,6 +268,10 @@ std::vector<CommandSpec> BaseCommands() {
     add({"expect", "text"}, "S T", [](ScenarioRunner& r, const Args& a) {
         return ExpectField(r, a[0], "Text.text", a[1], 0);
     });
+    // The text as the player reads it: through the catalog of the run's language (--lang).
+    add({"expect", "drawn"}, "S T", [](ScenarioRunner& r, const Args& a) {
+        return ExpectField(r, a[0], "Text.drawn", a[1], 0);
+    });
     add({"expect", "fill"}, "S N N?", [](ScenarioRunner& r, const Args& a) {
         return ExpectField(r, a[0], "Image.fillAmount", a[1], a.size() > 2 ? Num(a[2]) : 0.001);
     });

@@ -1,6 +1,9 @@
 // Heightfield generation and lookup, and the terrain and water meshes.
 #include "content/art/Terrain.h"
 
+#include <cmath>
+#include <limits>
+
 #include "content/art/Noise.h"
 
 namespace prowl {
@@ -110,6 +113,8 @@ bool Heightfield::Contains(float x, float z) const {
 }
 
 float Heightfield::HeightAt(float x, float z) const {
+    // A NaN passes the clamps below, and casting it to an index is undefined.
+    if (std::isnan(x) || std::isnan(z)) return std::numeric_limits<float>::quiet_NaN();
     float gx = std::clamp((x - origin_.x) / cellSize_, 0.0f, static_cast<float>(samplesX_ - 1));
     float gz = std::clamp((z - origin_.y) / cellSize_, 0.0f, static_cast<float>(samplesZ_ - 1));
     int ix = std::min(static_cast<int>(gx), samplesX_ - 2), iz = std::min(static_cast<int>(gz), samplesZ_ - 2);
@@ -121,6 +126,7 @@ float Heightfield::HeightAt(float x, float z) const {
 }
 
 Vec3 Heightfield::NormalAt(float x, float z) const {
+    if (std::isnan(x) || std::isnan(z)) return Vec3::Up();
     // The plane of the cell's triangle under (x, z), from its slopes along x and z.
     float gx = std::clamp((x - origin_.x) / cellSize_, 0.0f, static_cast<float>(samplesX_ - 1));
     float gz = std::clamp((z - origin_.y) / cellSize_, 0.0f, static_cast<float>(samplesZ_ - 1));

@@ -42,9 +42,10 @@ public:
     /// level); sizes below 2 become 2. It has no lake (radius 0).
     Heightfield(int samplesX, int samplesZ, float cellSize, std::vector<float> samples, float waterLevel = 0);
 
-    /// Ground height at world (x, z); positions off the map read the nearest edge.
+    /// Ground height at world (x, z); positions off the map (infinitely far too) read the
+    /// nearest edge, and a NaN coordinate, which names no place, reads NaN.
     float HeightAt(float x, float z) const;
-    /// Upward unit normal of the ground at world (x, z).
+    /// Upward unit normal of the ground at world (x, z); straight up where x or z is NaN.
     Vec3 NormalAt(float x, float z) const;
     /// The sample at grid point (ix, iz), clamped to the grid.
     float Sample(int ix, int iz) const;

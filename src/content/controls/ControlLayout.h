@@ -8,6 +8,7 @@
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/Key.h"
+#include "engine/ui/TextCatalog.h"
 
 namespace prowl {
 
@@ -23,14 +24,12 @@ struct KeyPair {
 struct ControlRow {
     std::string_view control;            ///< kit button ("runButton") or axis ("Horizontal")
     std::string_view keys;               ///< how the help names the keys: "Shift"
-    std::string_view action;             ///< what they do, as the game shows it: "奔跑"
-    std::string_view actionInEnglish;    ///< the same for the README: "run"
+    std::string_view action;             ///< what they do, as the game shows it: "奔跑" (po/en.po: "run")
     std::vector<Key> buttonKeys = {};    ///< keys that hold the kit button
     std::vector<KeyPair> axisKeys = {}; ///< key pairs that move the axis
     std::vector<PadButton> pad = {};     ///< pad buttons that hold the kit button
     std::vector<PadAxis> stick = {};     ///< pad axes that move the axis
     std::string_view padName = {};       ///< how the help names the pad input: "A", "肩键"
-    std::string_view padNameInEnglish = {};  ///< the same for the README where it differs
 };
 
 /// Every row, in the order the help lists them.
@@ -39,9 +38,10 @@ const std::vector<ControlRow>& ControlLayout();
 /// Clears the input's bindings and sets the layout's keys, axes and pad inputs.
 void ApplyControlLayout(Input& input);
 
-/// The in-game help: one "KEYS: ACTION" line per row, then the pad's line.
-std::vector<std::string> ControlHelpLines();
-/// The README's controls table and gamepad sentence, in Markdown.
-std::string ControlsMarkdown();
+/// The in-game help in the catalog's language: one "KEYS：ACTION" line per row, the mouse's,
+/// then the pad's lines.
+std::vector<std::string> ControlHelpLines(const TextCatalog& catalog);
+/// The README's controls table and gamepad sentence, in Markdown, from the English catalog.
+std::string ControlsMarkdown(const TextCatalog& english);
 
 }  // namespace prowl

@@ -50,7 +50,7 @@ std::shared_ptr<const AnimatorController> IdleOnly(const AnimalArt& art) {
     return controller;
 }
 
-const std::array<const char*, 8> Hints{
+constexpr std::array<const char*, 8> Hints{
     "提示：蹲伏前进时，鹿不会受惊逃跑。",
     "提示：口渴了就到水边，按住饮水按钮喝水。",
     "提示：猎物倒下后靠近它，按住进食按钮吃掉它。",
@@ -103,6 +103,8 @@ Text& LoadingLabel(GameObject& canvas, std::string name, std::string text) {
     return UiLabel(UiElement(canvas, std::move(name), {0.5f, 0}, {420, 70}, {100, 36}), std::move(text), 26,
                    TextAlign::MiddleLeft, Title);
 }
+
+std::span<const char* const> LoadingHints() { return Hints; }
 
 Text& HintLine(GameObject& canvas) {
     const char* hint = Hints[static_cast<size_t>(Random::Range(0, static_cast<int>(Hints.size())))];

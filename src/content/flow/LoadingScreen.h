@@ -1,6 +1,7 @@
 // The pieces of the start-up and loading screens: backdrop, title, bar, label, hint and a turning model.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "content/art/Animals.h"
@@ -24,6 +25,8 @@ Slider& LoadingBar(GameObject& canvas, std::string name, float maxValue, Vec2 si
 Text& LoadingLabel(GameObject& canvas, std::string name, std::string text);
 /// A line of advice above the bar, one of the game's hints picked at random.
 Text& HintLine(GameObject& canvas);
+/// Every hint HintLine may pick.
+std::span<const char* const> LoadingHints();
 /// A card in the middle of the canvas with `caption` over it and `detail` under it, showing
 /// the animal `kind` turning slowly. The model stands apart on a preview layer and is drawn
 /// by a camera of its own into the card's picture.

@@ -56,14 +56,25 @@ void PlatformOverlay::ShowAdvert() {
         if (Text* title = advertTitle.Get()) title->text = card.title;
         if (Text* body = advertBody.Get()) body->text = card.body;
     }
-    const int seconds = static_cast<int>(std::ceil(std::max(0.0, s.secondsLeft)));
-    std::string line;
-    if (s.kind != HouseAdverts::Kind::RewardedVideo) line = fmt::format("广告 · {} 秒", seconds);
-    else if (s.rewarded) line = "奖励已发放";
-    else line = fmt::format("看完广告领取奖励 · 还剩 {} 秒", seconds);
-    if (Text* countdown = advertCountdown.Get()) countdown->text = line;
+    if (Text* countdown = advertCountdown.Get()) countdown->text = CountdownLine(s);
     if (Button* close = advertClose.Get(); close && close->Object().ActiveSelf() != s.closable)
         close->Object().SetActive(s.closable);
+}
+
+std::string PlatformOverlay::CountdownLine(const HouseAdverts::Showing& s) {
+    const int seconds = static_cast<int>(std::ceil(std::max(0.0, s.secondsLeft)));
+    if (s.kind != HouseAdverts::Kind::RewardedVideo) return fmt::format("广告 · {} 秒", seconds);
+    if (s.rewarded) return "奖励已发放";
+    return fmt::format("看完广告领取奖励 · 还剩 {} 秒", seconds);
+}
+
+std::vector<std::string> PlatformOverlay::Captions() {
+    std::vector<std::string> out;
+    for (const Card& card : Cards) out.insert(out.end(), {card.title, card.body});
+    for (bool rewarded : {false, true})
+        out.push_back(CountdownLine({HouseAdverts::Kind::RewardedVideo, 0, 5, false, rewarded}));
+    out.push_back(CountdownLine({HouseAdverts::Kind::FullScreenVideo, 0, 5, false, false}));
+    return out;
 }
 
 void PlatformOverlay::ShowToast() {

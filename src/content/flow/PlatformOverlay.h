@@ -1,12 +1,16 @@
 // PlatformOverlay: what the desktop platform draws over the game: its house adverts and its toast.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/HouseAdverts.h"
 
 namespace prowl {
 
@@ -28,6 +32,10 @@ public:
     Ref<Text> toastText;
 
     void Update() override;
+    /// The countdown's line: "广告 · N 秒", or for a rewarded video the wait for its reward.
+    static std::string CountdownLine(const HouseAdverts::Showing& showing);
+    /// Every text the overlay sets at run time (the cards, the countdown at 5 seconds).
+    static std::vector<std::string> Captions();
 
 private:
     void ShowAdvert();

@@ -39,7 +39,7 @@ void BuildSandbox(Scene& s) {
     button.Add<Button>().BindOperation(ticker, "Tick");
     GameObject& label = s.Spawn("Label", &button);
     label.Add<RectTransform>().StretchToParent();
-    label.Add<Text>([](Text& t) { t.text = "Tick"; });
+    label.Add<Text>([](Text& t) { t.text = "计时"; });
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ void Ambience(Scene& s) {
             a.SetClip(WildSounds().Get(track.first));
             a.SetLoop(true);
             a.SetVolume(track.second);
+            a.SetMusic(track.first == std::string_view("music"));
         });
 }
 

@@ -115,7 +115,7 @@ void BuildHud(Scene& s, SkyCycler& cycler) {
         r.texture = Sprite::FromPixels("banner", 32, 32, std::move(pixels));
     });
     UiElement(canvas, "Caption", {0.5f, 0}, {0, 30}, {900, 36}).Add<Text>([](Text& t) {
-        t.text = "Prowl — showcase: arrows orbit the camera; the round button switches the sky";
+        t.text = "Prowl 展示：方向键绕动镜头，圆形按钮切换天空";
         t.fontSize = 20;
         t.alignment = TextAlign::MiddleCenter;
     });

@@ -23,6 +23,7 @@
 #include "game/missions/CharacterSelectionHandler.h"
 #include "game/missions/LevelSelectionHandler.h"
 #include "game/missions/MenuSceneHandler.h"
+#include "platform/PlayerSettings.h"
 
 namespace prowl {
 namespace {
@@ -206,7 +207,7 @@ GameObject& LoadingPanel(GameObject& canvas) {
 
 }  // namespace
 
-std::string SupportAddress() { return "support@prowl-game.example"; }
+std::string SupportAddress() { return Settings::Player().supportMail; }
 
 void BuildMissionMenu(Scene& s) {
     World& w = s.GetWorld();
@@ -219,6 +220,7 @@ void BuildMissionMenu(Scene& s) {
     camera.Add<AudioSource>([&](AudioSource& a) {
         a.SetClip(sounds.music);
         a.SetLoop(true);
+        a.SetMusic(true);
     });
     GameObject& sun = s.Spawn("Sun");
     sun.SetRotation(Quat::Euler(40, -30, 0));

@@ -12,7 +12,7 @@ class Scene;
 void BuildMissionMenu(Scene& scene);
 void PrepareMissionMenu();
 
-/// Where the feedback mail goes, unless the game's settings name another address.
+/// Where the feedback mail goes: the address of the player's settings ([support] mail).
 std::string SupportAddress();
 
 }  // namespace prowl

@@ -243,6 +243,7 @@ void BuildGame(Scene& s) {
     menuObject.Add<AudioSource>([&](AudioSource& a) {
         a.SetClip(MissionSoundClips().music);
         a.SetLoop(true);
+        a.SetMusic(true);
     });
     GameMenuHandler& menu = menuObject.Add<GameMenuHandler>();
     const MissionHud hud = BuildMissionHud(w, menu);

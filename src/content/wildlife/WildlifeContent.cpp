@@ -117,8 +117,8 @@ void AddHealthBar(GameObject& root, float height) {
             b.size = size;
         });
     };
-    Billboard& back = strip("Back", Color{0.05f, 0.05f, 0.05f, 0.7f}, {0.9f, 0.14f});
-    Billboard& fill = strip("Fill", Color::Rgb(225, 55, 45), {0.84f, 0.08f});
+    Billboard& back = strip("HealthBarBack", Color{0.05f, 0.05f, 0.05f, 0.7f}, {0.9f, 0.14f});
+    Billboard& fill = strip("HealthBarFill", Color::Rgb(225, 55, 45), {0.84f, 0.08f});
     root.Add<AnimalHealthBar>([&](AnimalHealthBar& h) {
         h.bar = bar;
         h.back = back;

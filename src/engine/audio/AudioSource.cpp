@@ -41,11 +41,22 @@ std::string AudioSource::ClipName() const { return clip_ ? clip_->Name() : std::
 void AudioSource::SetVolume(float volume) {
     if (!Finite(volume, "volume")) return;
     volume_ = Clamp01(volume);
+    ApplyVolume();
+}
+
+void AudioSource::SetMusic(bool on) {
+    music_ = on;
+    ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() {
     if (!system_) return;
     AudioDevice& d = system_->Device();
-    d.SetVolume(voice_, volume_);
-    for (const OneShot& o : oneShots_) d.SetVolume(o.voice, volume_ * o.volumeScale);
+    d.SetVolume(voice_, Gain(volume_));
+    for (const OneShot& o : oneShots_) d.SetVolume(o.voice, Gain(volume_ * o.volumeScale));
 }
+
+float AudioSource::Gain(float volume) const { return system_ ? volume * system_->MixVolume(music_) : volume; }
 
 void AudioSource::SetPitch(float pitch) {
     if (!Finite(pitch, "pitch")) return;
@@ -159,7 +170,7 @@ void AudioSource::MoveVoices(AudioDevice& from, AudioDevice& to) {
 }
 
 VoiceStart AudioSource::StartOf(std::shared_ptr<const AudioClip> clip, float volume, bool loop) const {
-    VoiceStart start{std::move(clip), volume, pitch_, loop};
+    VoiceStart start{std::move(clip), Gain(volume), pitch_, loop};
     start.spatial = spatial_;
     if (spatial_) start.position = Object().Position();
     return start;
@@ -178,6 +189,7 @@ void AudioSource::Bind(Binder& b) {
     b.Property("loop", &AudioSource::Loop, &AudioSource::SetLoop);
     b.Property("playOnAwake", &AudioSource::PlayOnAwake, &AudioSource::SetPlayOnAwake);
     b.Property("spatial", &AudioSource::Spatial, &AudioSource::SetSpatial);
+    b.Property("music", &AudioSource::Music, &AudioSource::SetMusic);
     b.ReadOnly("isPlaying", &AudioSource::IsPlaying);
     b.ReadOnly("clip", &AudioSource::ClipName);
     b.Operation("Play", &AudioSource::Play);

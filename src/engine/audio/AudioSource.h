@@ -20,8 +20,10 @@ class AudioSystem;
 /// game time (time scale 0) does not hold them. A spatial source is heard from its object's
 /// place, panned and fainter with distance from the listener (the main camera), and follows
 /// the object as it moves; others are heard straight (music, the HUD, the player's own
-/// voice). Inspectable as AudioSource.volume, .pitch, .loop, .playOnAwake, .spatial,
-/// .isPlaying and .clip (the clip's name); the last two read-only.
+/// voice). A music source is part of the music's mix, any other of the effects'; the mix's
+/// volume, the player's setting, scales what the device plays (AudioSystem::SetMixVolumes)
+/// while `volume` stays as gameplay set it. Inspectable as AudioSource.volume, .pitch, .loop,
+/// .playOnAwake, .spatial, .music, .isPlaying and .clip (the clip's name); the last two read-only.
 class AudioSource : public Behaviour {
     PROWL_COMPONENT(AudioSource, Behaviour)
 public:
@@ -52,6 +54,9 @@ public:
     /// Heard from the object's place in the world. Default off; applies to what starts next.
     bool Spatial() const { return spatial_; }
     void SetSpatial(bool on) { spatial_ = on; }
+    /// Part of the music's mix rather than the effects'. Default off; applies at once.
+    bool Music() const { return music_; }
+    void SetMusic(bool on);
 
     /// The clip or a one-shot is sounding (false while paused).
     bool IsPlaying() const;
@@ -90,6 +95,10 @@ private:
     void MoveVoices(AudioDevice& from, AudioDevice& to);
     /// Called by the service at the end of each frame: spatial voices to the object's place.
     void Place(AudioDevice& device) const;
+    /// Called by the service when the mixes' volumes change.
+    void ApplyVolume();
+    /// What the device plays for `volume`: scaled by the mix's volume.
+    float Gain(float volume) const;
     VoiceStart StartOf(std::shared_ptr<const AudioClip> clip, float volume, bool loop) const;
 
     std::shared_ptr<const AudioClip> clip_;
@@ -98,6 +107,7 @@ private:
     bool loop_ = false;
     bool playOnAwake_ = true;
     bool spatial_ = false;
+    bool music_ = false;
     bool paused_ = false;
     std::uint8_t warned_ = 0;
     VoiceId voice_ = NoVoice;

@@ -39,6 +39,16 @@ void AudioSystem::SetVolume(float volume) {
     device_->SetMasterGain(volume_);
 }
 
+void AudioSystem::SetMixVolumes(float music, float effects) {
+    if (!std::isfinite(music) || !std::isfinite(effects)) {
+        Debug::Warn("audio: mix volumes " + FormatFloat(music) + " and " + FormatFloat(effects) + " ignored");
+        return;
+    }
+    musicVolume_ = Clamp01(music);
+    effectsVolume_ = Clamp01(effects);
+    for (AudioSource* s : sources_) s->ApplyVolume();
+}
+
 void AudioSystem::SetPaused(bool paused) {
     paused_ = paused;
     device_->SetAllPaused(paused);

@@ -34,6 +34,11 @@ public:
     /// The global volume, clamped to [0, 1]; it survives device changes and scene switches.
     void SetVolume(float volume);
     float Volume() const { return volume_; }
+    /// The volumes of the music's mix and the effects', each clamped to [0, 1] (the player's
+    /// settings; default 1): they scale what the sources play, under the global volume, and
+    /// apply at once to what plays. Unlike the global volume, gameplay leaves them alone.
+    void SetMixVolumes(float music, float effects);
+    float MixVolume(bool music) const { return music ? musicVolume_ : effectsVolume_; }
     /// Holds all sound while the window is minimised; sources keep "playing" meanwhile.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
@@ -55,6 +60,7 @@ private:
     std::vector<AudioSource*> sources_;
     ListenerPose listener_;
     float volume_ = 1;
+    float musicVolume_ = 1, effectsVolume_ = 1;
     bool paused_ = false;
 };
 

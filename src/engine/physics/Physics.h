@@ -30,6 +30,8 @@ struct RaycastHit {
 /// each physics step or after colliders were enabled or disabled, brings every collider to
 /// its object's placement; placements changed after that in the same frame are seen after
 /// SyncTransforms() or the next step. A volume that contains a ray's origin is not hit by it.
+/// A query with a NaN or an infinity in it finds nothing (a ray's reach may be infinite),
+/// and a collider whose object has no finite placement is out of reach until it has one.
 class Physics {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();

@@ -25,8 +25,9 @@ struct SweepHit {
 
 /// Owns the simulation. Per physics step of the frame loop:
 ///  - PhysicsStep: picks up colliders and bodies enabled, disabled or changed since the last
-///    step and placements changed by code, applies queued forces, simulates exactly one step
-///    of the given length, writes moving bodies' placements back to their objects;
+///    step and placements changed by code (only the colliders whose objects moved are carried
+///    over), applies queued forces, simulates exactly one step of the given length, writes
+///    moving bodies' placements back to their objects;
 ///  - PhysicsReports: compares the contacts of this step with the last one and calls, on the
 ///    behaviours of both objects of each pair, OnTriggerEnter / OnTriggerStay (every step
 ///    while overlapping) / OnTriggerExit and OnCollisionEnter.
@@ -42,6 +43,10 @@ struct SweepHit {
 /// only, so triggers near the ground do not report it every step. Volumes of one body never
 /// meet each other: a rigid body or a character controller with everything under it, and
 /// any other hierarchy of volumes that no body carries.
+/// Bullet never sees a non-finite number: the volumes and body of an object placed at no
+/// finite place are left out of the simulation (with a warning) until it is placed again,
+/// a body pushed beyond any finite speed stops where it was, and a volume's half-sizes are
+/// held to 100 km (a larger moving one would be dropped from the simulation).
 class PhysicsWorld : public WorldService {
 public:
     ServiceRank Rank() const override { return ServiceRank::Physics; }

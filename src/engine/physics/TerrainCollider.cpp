@@ -2,6 +2,8 @@
 #include "engine/physics/TerrainCollider.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
@@ -10,8 +12,9 @@ namespace prowl {
 
 void TerrainCollider::SetHeights(int columns, int rows, float cellSize, std::vector<float> heights) {
     ++revision_;
-    bool valid = columns >= 2 && rows >= 2 && cellSize > 0 &&
-                 heights.size() == static_cast<size_t>(columns) * static_cast<size_t>(rows);
+    bool valid = columns >= 2 && rows >= 2 && cellSize > 0 && std::isfinite(cellSize) &&
+                 heights.size() == static_cast<size_t>(columns) * static_cast<size_t>(rows) &&
+                 std::all_of(heights.begin(), heights.end(), [](float h) { return std::isfinite(h); });
     if (!valid) {
         Debug::Warn("TerrainCollider: a grid of " + std::to_string(columns) + " x " +
                     std::to_string(rows) + " with " + std::to_string(heights.size()) +
@@ -33,6 +36,8 @@ Vec2 TerrainCollider::Extent() const {
 
 float TerrainCollider::HeightAt(float x, float z) const {
     if (columns_ < 2 || rows_ < 2) return 0;
+    // A NaN passes the clamps below and would make a wild index.
+    if (std::isnan(x) || std::isnan(z)) return std::numeric_limits<float>::quiet_NaN();
     float fx = std::clamp(x / cellSize_, 0.0f, static_cast<float>(columns_ - 1));
     float fz = std::clamp(z / cellSize_, 0.0f, static_cast<float>(rows_ - 1));
     int c = std::min(static_cast<int>(fx), columns_ - 2);

@@ -14,8 +14,8 @@ namespace prowl {
 class TerrainCollider : public Collider {
     PROWL_COMPONENT(TerrainCollider, Collider)
 public:
-    /// Replaces the grid: heights[row * columns + column]. Needs at least 2 × 2 samples and
-    /// a positive cell size; anything else logs a line and leaves the terrain empty.
+    /// Replaces the grid: heights[row * columns + column]. Needs at least 2 × 2 finite samples
+    /// and a positive, finite cell size; anything else logs a line and leaves the terrain empty.
     void SetHeights(int columns, int rows, float cellSize, std::vector<float> heights);
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
@@ -24,7 +24,8 @@ public:
     /// Width (x) and depth (z) covered, in local units.
     Vec2 Extent() const;
     /// The surface's local height at local (x, z) relative to `center`, on the same
-    /// triangles the physics uses; outside the grid the nearest edge is used. 0 when empty.
+    /// triangles the physics uses; outside the grid (infinitely far too) the nearest edge is
+    /// used. 0 when empty; NaN where x or z is NaN, which names no place.
     float HeightAt(float x, float z) const;
 
     ColliderShape Shape() const override { return {ColliderShape::Kind::Heightfield, {}, revision_}; }

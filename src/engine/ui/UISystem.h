@@ -10,6 +10,7 @@
 #include "engine/WorldService.h"
 #include "engine/ui/Affine2.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextCatalog.h"
 
 namespace prowl {
 
@@ -106,6 +107,12 @@ public:
     /// false when absent, inactive, of zero size or scale, on no enabled canvas, or covered.
     bool IsHittable(const GameObject* object) const;
 
+    // --- language ------------------------------------------------------------------------
+    /// The catalog texts are drawn through (Text::Drawn); empty, the default: the canonical
+    /// language, every text drawn as it is kept.
+    void SetCatalog(TextCatalog catalog) { catalog_ = std::move(catalog); }
+    const TextCatalog& Catalog() const { return catalog_; }
+
     void RoutePointers(World& world) override;
 
 private:
@@ -140,6 +147,7 @@ private:
     Vec2 screenSize_{1280, 720};
     std::vector<Feed> feed_;
     std::vector<PointerState> pointers_;
+    TextCatalog catalog_;
 };
 
 }  // namespace prowl

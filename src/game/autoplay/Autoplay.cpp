@@ -24,6 +24,7 @@
 #include "game/player/StatBars.h"
 #include "game/wildlife/Animal.h"
 #include "game/wildlife/PlayerLookup.h"
+#include "game/wildlife/Water.h"
 #include "platform/Preferences.h"
 
 namespace prowl {
@@ -53,8 +54,7 @@ const WaterSurface* NearestWater(Vec3 from, float& distance) {
     const WaterSurface* best = nullptr;
     distance = std::numeric_limits<float>::infinity();
     for (WaterSurface* w : FindAllOfType<WaterSurface>()) {
-        // The sheet is drawn wider than the water in it, which is round and in its middle.
-        float shore = std::max(0.0f, FlatDistance(w->Object().Position(), from) - 0.4f * std::min(w->size.x, w->size.y));
+        float shore = std::max(0.0f, FlatDistance(w->Object().Position(), from) - Water::Radius(*w));
         if (shore < distance) {
             distance = shore;
             best = w;
@@ -206,7 +206,7 @@ void Autoplay::Dead(double now) {
     if (now < nextTap_) return;
     nextTap_ = now + TapDelay;
     // A revival coin first; then the death panel's restart, or the level panel's.
-    if (Prefs::GetInt("FuHuoBi") > 0 && Tap("FuHuoBt")) return;
+    if (useRevivalCoins && Prefs::GetInt("FuHuoBi") > 0 && Tap("FuHuoBt")) return;
     if (Tap("ReStartBt")) return;
     Tap("restartLvModeBt");
 }
@@ -383,6 +383,7 @@ void Autoplay::Post(const Controls& c) {
 void Autoplay::Bind(Binder& b) {
     b.Field("drinkBelow", &Autoplay::drinkBelow);
     b.Field("eatBelow", &Autoplay::eatBelow);
+    b.Field("useRevivalCoins", &Autoplay::useRevivalCoins);
 }
 
 }  // namespace prowl

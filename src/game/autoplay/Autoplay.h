@@ -25,7 +25,8 @@ class World;
 /// without a player, and while the game is paused, it lets go of every control.
 ///
 /// Each frame it takes up the most pressing aim:
-/// - dead: after a moment it revives with a revival coin, or restarts the run;
+/// - dead: after a moment it revives with a revival coin (when `useRevivalCoins` and the save
+///   holds one), or restarts the run;
 /// - defend: an animal biting it is fought back, or, when the fight would kill it, run from
 ///   until it calms down (5 units off);
 /// - drink: thirst under `drinkBelow`, or too low to reach the nearest water at a walk with
@@ -49,6 +50,8 @@ public:
 
     float drinkBelow = 0.4f;
     float eatBelow = 0.85f;
+    /// Spends a revival coin on a death when it has one; off, every death restarts the run.
+    bool useRevivalCoins = true;
     uint64_t seed = 1;   ///< of its own choices (where to roam), apart from the game's
 
     Aim CurrentAim() const { return aim_; }

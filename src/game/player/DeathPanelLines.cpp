@@ -12,9 +12,8 @@
 #include "platform/Preferences.h"
 
 namespace prowl {
-namespace {
 
-const char* ReasonText(DeathCause cause) {
+const char* DeathReason::TextOf(DeathCause cause) {
     switch (cause) {
     case DeathCause::Wounds: return "伤重而死：野兽会反击，吃尸体可以回血";
     case DeathCause::Thirst: return "渴死了：口渴时到水里按住喝水";
@@ -24,14 +23,12 @@ const char* ReasonText(DeathCause cause) {
     return "";
 }
 
-}  // namespace
-
 void DeathReason::Start() { label_ = Object().Get<Text>(); }
 
 void DeathReason::Update() {
     Text* label = label_.Get();
     const Move* move = player.Get();
-    if (label) label->text = move && move->isFirstDie ? ReasonText(move->CauseOfDeath()) : "";
+    if (label) label->text = move && move->isFirstDie ? TextOf(move->CauseOfDeath()) : "";
 }
 
 void RunWorth::Start() { label_ = Object().Get<Text>(); }
@@ -39,8 +36,10 @@ void RunWorth::Start() { label_ = Object().Get<Text>(); }
 void RunWorth::Update() {
     const Items* keeper = items.Get();
     if (Text* label = label_.Get(); label && keeper)
-        label->text = "本局价值 " + std::to_string(Items::Payout(keeper->lv)) + " 金币";
+        label->text = Line(Items::Payout(keeper->lv));
 }
+
+std::string RunWorth::Line(int gold) { return "本局价值 " + std::to_string(gold) + " 金币"; }
 
 void ReviveButton::Start() {
     button_ = Object().Get<Button>();

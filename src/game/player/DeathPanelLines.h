@@ -2,6 +2,8 @@
 // died, what the run is worth, and whether a revival coin is there to spend.
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -9,6 +11,7 @@
 namespace prowl {
 
 class Button;
+enum class DeathCause;
 class Image;
 class Items;
 class Move;
@@ -21,6 +24,8 @@ class DeathReason : public Behaviour {
 public:
     Ref<Move> player;
 
+    /// The line for that cause; empty for none.
+    static const char* TextOf(DeathCause cause);
     void Start() override;
     void Update() override;
     static void Bind(Binder&) {}
@@ -36,6 +41,8 @@ class RunWorth : public Behaviour {
 public:
     Ref<Items> items;
 
+    /// "本局价值 N 金币" for `gold`.
+    static std::string Line(int gold);
     void Start() override;
     void Update() override;
     static void Bind(Binder&) {}

@@ -45,6 +45,8 @@ float Water::DepthAt(Vec3 world) {
     return Sample(world, surface, ground) ? surface - ground : 0;
 }
 
+float Water::Radius(const WaterSurface& sheet) { return 0.45f * std::min(sheet.size.x, sheet.size.y); }
+
 Vec3 Water::WayRound(Vec3 from, Vec3 to, int& side, float margin) {
     const Vec2 start{from.x, from.z}, goal{to.x, to.z};
     Vec2 way = goal - start;
@@ -60,7 +62,7 @@ Vec3 Water::WayRound(Vec3 from, Vec3 to, int& side, float margin) {
         const auto& sheet = *static_cast<const WaterSurface*>(c);
         Vec3 middle = sheet.Object().Position();
         Vec2 centre{middle.x, middle.z};
-        float radius = 0.45f * std::min(sheet.size.x, sheet.size.y) + margin;
+        float radius = Radius(sheet) + margin;
         Vec2 toCentre = centre - start;
         float along = toCentre.x * way.x + toCentre.y * way.y;
         float across = std::fabs(toCentre.x * way.y - toCentre.y * way.x);   // off the line

@@ -5,6 +5,8 @@
 
 namespace prowl {
 
+class WaterSurface;
+
 /// Every water sheet of the scene (a WaterSurface: its object's height, `size` metres around
 /// it) is water wherever the terrain lies below it, as the sheet is drawn. Without a terrain
 /// there is no ground under a sheet and so no water.
@@ -14,9 +16,11 @@ struct Water {
     static float DepthAt(Vec3 world);
     /// Height of the water surface at world (x, z) when there is water there.
     static bool SurfaceAt(Vec3 world, float& surface);
+    /// The radius of the disc a sheet's water is taken as for going round it: 90% of the
+    /// sheet's width, as the lake and the pond lie in theirs.
+    static float Radius(const WaterSurface& sheet);
     /// The horizontal unit direction from `from` toward `to` that goes round the water in
-    /// between, `margin` metres clear of it: each sheet's water is taken as a disc 90% as
-    /// wide as the sheet (as the lake and the pond lie in theirs). A walker farther out aims
+    /// between, `margin` metres clear of its disc (Radius). A walker farther out aims
     /// past the disc's edge, one within the margin follows its rim bearing out; the straight direction
     /// when no water is in the way. `side` keeps the way round once taken (+1 with the water
     /// on the right, −1 on the left; 0 for none yet), so a goal that moves about does not

@@ -1,12 +1,18 @@
 // The heightfield: seeded, walkable where it is drawn, with a lake below the water line.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "MeshChecks.h"
 #include "content/art/Noise.h"
 #include "content/art/Terrain.h"
 
 namespace prowl {
 namespace {
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 TerrainSettings SmallMap(uint32_t seed) {
     TerrainSettings s;
@@ -92,8 +98,22 @@ INSTANTIATE_TEST_SUITE_P(Points, KnownField,
                                            HeightCase{"UpperTriangle", -1, 0.5f, 4.5f},
                                            HeightCase{"SecondCell", 1, -0.5f, 3.5f},
                                            HeightCase{"OffTheMapReadsTheEdge", -50, -50, 0},
-                                           HeightCase{"OffTheFarSide", 50, 0.5f, 5}),
+                                           HeightCase{"OffTheFarSide", 50, 0.5f, 5},
+                                           HeightCase{"InfinitelyFarReadsTheEdge", Infinity, Infinity, 6},
+                                           HeightCase{"InfinitelyFarTheOtherWay", -Infinity, 0.5f, 3}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Heightfield, ANaNCoordinateReadsNoHeightAndAnUpwardNormal) {
+    // Reached from objects placed, sped or aimed at non-finite numbers.
+    Heightfield field(3, 2, 2, {0, 1, 2, 4, 9, 6});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (auto [x, z] : {std::pair{nan, 0.0f}, std::pair{0.0f, nan}, std::pair{nan, Infinity}}) {
+        EXPECT_TRUE(std::isnan(field.HeightAt(x, z)));
+        Vec3 n = field.NormalAt(x, z);
+        EXPECT_EQ(n, Vec3::Up());
+    }
+    EXPECT_NEAR(field.NormalAt(Infinity, -Infinity).Length(), 1, 1e-5f);
+}
 
 TEST(Heightfield, ShortSampleListsArePaddedWithWaterLevel) {
     Heightfield field(1, 1, 0, {}, -2);

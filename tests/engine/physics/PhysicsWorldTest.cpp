@@ -346,6 +346,18 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, MovedByCode,
     testing::Values(MoveCase{"StaticTrigger", [](GameObject& z, GameObject&, GameObject&) { z.SetPosition({20, 0.5f, 0}); }},
                     MoveCase{"ParentOfTrigger", [](GameObject&, GameObject& p, GameObject&) { p.SetPosition({20, 0.5f, 0}); }},
+                    // The second move finds the trigger's placement not yet read again.
+                    MoveCase{"ParentOfTriggerTwice",
+                             [](GameObject&, GameObject& p, GameObject&) {
+                                 p.SetPosition({10, 0, 0});
+                                 p.SetPosition({20, 0.5f, 0});
+                             }},
+                    MoveCase{"TriggerReparented",
+                             [](GameObject& z, GameObject&, GameObject&) {
+                                 GameObject& carrier = z.GetWorld().Spawn("Carrier");
+                                 carrier.SetPosition({20, 0.5f, 0});
+                                 z.SetParent(&carrier, false);
+                             }},
                     MoveCase{"DynamicBody", [](GameObject&, GameObject&, GameObject& c) { c.SetPosition({0, 0.5f, 0}); }}),
     CaseName());
 

@@ -110,6 +110,22 @@ TEST(Rigidbody, AddedAtRunTimeTakesOverAStaticCollider) {
     EXPECT_GT(tree.Position().y, 0.2f);
 }
 
+TEST(Rigidbody, FallsAsleepAtRestAndWakesWhenPlacedByCode) {
+    // The placements a step writes back are not moves by code, or nothing would ever sleep.
+    World w;
+    Floor(w);
+    auto& crate = Crate(w, "Crate", {0, 0.5f, 0});
+    auto& rb = *crate.Get<Rigidbody>();
+    Step(w, 200);
+    ASSERT_TRUE(rb.IsSleeping());
+
+    crate.SetPosition({3, 2, 0});
+    Step(w);
+    EXPECT_FALSE(rb.IsSleeping());
+    EXPECT_NEAR(crate.Position().x, 3, 1e-4f);
+    EXPECT_LT(crate.Position().y, 2);
+}
+
 TEST(Rigidbody, KinematicHoldsStillUntilReleased) {
     World w;
     Floor(w);

@@ -8,18 +8,20 @@
 #include "engine/input/Input.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/HuntMeter.h"
+#include "game/modes/LevelModeTarget.h"
 #include "game/player/Move.h"
 #include "game/player/StatBars.h"
+#include "platform/Preferences.h"
 
 namespace prowl {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
 
-/// Free roam from seed `seed`, played by the autoplay with a meter beside it.
+/// Free roam (or `scene`) from seed `seed`, played by the autoplay with a meter beside it.
 struct AutoplayRun {
-    explicit AutoplayRun(uint64_t seed) : session(Parts(seed)) {
-        session.Start("GameScene");
+    explicit AutoplayRun(uint64_t seed, const char* scene = "GameScene") : session(Parts(seed)) {
+        session.Start(scene);
         autoplay = &Autoplay::Install(session.GetWorld(), seed);
         meter = &autoplay->Object().Add<HuntMeter>();
     }
@@ -79,6 +81,44 @@ TEST(Autoplay, RestartsARunThatEndedInDeath) {
     EXPECT_NE(run.Player(), first);   // a new run in a new scene
     EXPECT_FALSE(run.Player()->Get<Move>()->isFirstDie);
     EXPECT_EQ(run.meter->Result().deaths, 1);
+}
+
+struct CoinCase {
+    const char* name;
+    bool useRevivalCoins;
+    bool revived;   // the same run goes on; otherwise a new one starts
+    int coinsLeft;
+};
+class DeathWithACoin : public testing::TestWithParam<CoinCase> {};
+
+TEST_P(DeathWithACoin, RevivesOnlyWhenItMaySpendIt) {
+    AutoplayRun run(1);
+    run.autoplay->useRevivalCoins = GetParam().useRevivalCoins;
+    Prefs::SetInt("FuHuoBi", 1);
+    run.Seconds(1);
+    GameObject* first = run.Player();
+    StatBars::Set(StatBars::Find(StatBars::Health), 0);
+    run.Seconds(4);
+    ASSERT_NE(run.Player(), nullptr);
+    EXPECT_EQ(run.Player() == first, GetParam().revived);
+    EXPECT_FALSE(run.Player()->Get<Move>()->isFirstDie);
+    EXPECT_EQ(Prefs::GetInt("FuHuoBi"), GetParam().coinsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, DeathWithACoin,
+                         testing::Values(CoinCase{"Spends", true, true, 0}, CoinCase{"Keeps", false, false, 1}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST(Autoplay, WinsALevelByItsKindAndPlaysItAgain) {
+    AutoplayRun run(2, "LevelMode");
+    Prefs::SetString("LevelName", "kwolf");   // read on the level's first frame
+    GameObject* first = run.Player();
+    int gold = Prefs::GetInt("GameCredits");
+    for (int second = 0; second < 180 && run.Player() == first; ++second) run.Seconds(1);
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), gold + LevelModeTarget::Reward);   // won once
+    ASSERT_NE(run.Player(), nullptr);
+    EXPECT_NE(run.Player(), first);   // and started again
+    EXPECT_EQ(run.session.GetWorld().Scenes().ActiveSceneName(), "LevelMode");
 }
 
 TEST(Autoplay, LetsGoOfEveryControlWhenSwitchedOff) {

@@ -24,29 +24,34 @@ namespace prowl::test {
 class DrivenScene {
 public:
     explicit DrivenScene(std::string name) : name_(std::move(name)) {
-        SceneManager::Register({name_, [n = name_](Scene& s) { s.Spawn(n + "Thing"); }, [this](LoadProgress& p) {
-                                    while (!ready_) {
-                                        p.Set(progress_);
+        // The worker may still be polling after this object is gone, so it shares the state.
+        SceneManager::Register({name_, [n = name_](Scene& s) { s.Spawn(n + "Thing"); },
+                                [state = state_](LoadProgress& p) {
+                                    while (!state->ready) {
+                                        p.Set(state->progress);
                                         std::this_thread::yield();
                                     }
                                     p.Set(1);
                                 }});
     }
     ~DrivenScene() {
-        ready_ = true;
+        state_->ready = true;
         SceneManager::Register({name_, {}, {}});
     }
     DrivenScene(const DrivenScene&) = delete;
     DrivenScene& operator=(const DrivenScene&) = delete;
 
     /// The preparation reports `fraction`; the load then shows 0.9 × fraction.
-    void Report(float fraction) { progress_ = fraction; }
-    void Finish() { ready_ = true; }
+    void Report(float fraction) { state_->progress = fraction; }
+    void Finish() { state_->ready = true; }
 
 private:
+    struct State {
+        std::atomic<float> progress{0};
+        std::atomic<bool> ready{false};
+    };
     std::string name_;
-    std::atomic<float> progress_{0};
-    std::atomic<bool> ready_{false};
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 /// A fresh store, a log capture and a world whose active scene is `scene` (built empty).

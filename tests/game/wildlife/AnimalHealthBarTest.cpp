@@ -12,8 +12,8 @@ namespace {
 struct BarWorld : WildWorld {
     Wolf& wolf = Animal<Wolf>({0, 0, 3}, 180);
     GameObject& bar = w.Spawn("HealthBar", &wolf.Object());
-    Billboard& back = Strip("Back", 0.9f);
-    Billboard& fill = Strip("Fill", 0.8f);
+    Billboard& back = Strip("HealthBarBack", 0.9f);
+    Billboard& fill = Strip("HealthBarFill", 0.8f);
     AnimalHealthBar& health = wolf.Object().Add<AnimalHealthBar>([this](AnimalHealthBar& h) {
         h.bar = bar;
         h.back = back;

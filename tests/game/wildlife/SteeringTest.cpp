@@ -99,6 +99,21 @@ TEST(Steering, AWolfGoesRoundDeepWaterInItsWay) {
     EXPECT_LE(deepest, wolf.wadeDepth);
 }
 
+TEST(Steering, AWolfPushedIntoDeepWaterIsHeldAtItsEdge) {
+    WildWorld t;
+    Ground(t.w, [](float x, float) { return x < 50 ? -2.0f : 0.0f; });   // 2 m deep west of x = 50
+    GameObject& lake = t.w.Spawn("wc1");
+    lake.SetPosition({30, 0, 60});
+    lake.Add<WaterSurface>([](WaterSurface& s) { s.size = {40, 100}; });
+    t.predator.SetPosition({60, 0, 70});   // near enough that the wolf stands
+    Wolf& wolf = t.Animal<Wolf>({51, 0, 60});
+    t.Frames(2);
+    wolf.Object().SetPosition({49, -2, 60});   // shoved off the edge
+    t.Frames(1);
+    EXPECT_NEAR(wolf.Object().Position().x, 51, 1e-4f);
+    EXPECT_EQ(Water::DepthAt(wolf.Object().Position()), 0);
+}
+
 TEST(Steering, AWolfShutInStandsStill) {
     WildWorld t;
     Ground(t.w, [](float, float) { return 0.0f; });

@@ -343,8 +343,10 @@ void ScenePass::DrawOpaque(const FrameView& view, RenderStats& stats) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     BindShadowMap();
-    DrawChunks(chunkMain_, &view, stats);
+    // The big chunked meshes (the ground) go last: what stands on them has filled the depth
+    // buffer by then, so the ground's hidden fragments are dropped before they are shaded.
     DrawBatches(main_, 0, &view, stats);
+    DrawChunks(chunkMain_, &view, stats);
 }
 
 void ScenePass::DrawTransparent(const FrameView& view, RenderStats& stats) {

@@ -1,4 +1,4 @@
-// UTF-8 decoding, line breaking and alignment of UI text.
+// Line breaking and alignment of UI text.
 #include "backends/sdl/render/TextLayout.h"
 
 #include <algorithm>
@@ -9,42 +9,12 @@ namespace {
 
 bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 
-/// Scripts written without spaces: a line may break before or after any of these.
-bool BreaksAnywhere(uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
-}
-
 struct Line {
     size_t begin, end;  // code point range, trailing spaces excluded from `end`
     float width;
 };
 
 }  // namespace
-
-std::vector<uint32_t> DecodeUtf8(std::string_view text) {
-    std::vector<uint32_t> out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
-        uint32_t cp = extra == 0 ? byte : extra == 1 ? byte & 0x1Fu : extra == 2 ? byte & 0x0Fu : byte & 0x07u;
-        bool ok = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return out;
-}
 
 int TextPixelSize(const TextBlock& block) {
     return std::clamp(static_cast<int>(std::lround(block.fontSize * block.pixelsPerUnit)), 1, 256);
@@ -100,9 +70,9 @@ void LayoutText(const TextBlock& block, const Font& font, GlyphAtlas& atlas, std
                 endLine(i, i);
             }
         }
-        if (BreaksAnywhere(cp) && i > begin) breakAt = i;
+        if (IsCjk(cp) && i > begin) breakAt = i;
         width += advances[i];
-        if (IsSpace(cp) || BreaksAnywhere(cp)) breakAt = i + 1;
+        if (IsSpace(cp) || IsCjk(cp)) breakAt = i + 1;
     }
     endLine(cps.size(), cps.size());
 

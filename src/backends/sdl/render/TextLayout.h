@@ -9,6 +9,7 @@
 #include "backends/sdl/render/GlyphAtlas.h"
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 
 namespace prowl {
 
@@ -27,9 +28,6 @@ struct TextBlock {
     float lineSpacing = 1;
     Vec2 rectMin, rectMax;    ///< the element's rectangle in its own units
 };
-
-/// The code points of UTF-8 text; malformed bytes become U+FFFD.
-std::vector<uint32_t> DecodeUtf8(std::string_view text);
 
 /// Lays the text out: lines break at "\n" and, when wrapping, at spaces or between CJK
 /// characters so they fit the rectangle's width (a word wider than the line is split);

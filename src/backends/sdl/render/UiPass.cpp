@@ -85,7 +85,9 @@ void UiPass::AddItem(const UIDrawItem& item) {
     if (!g || !g->IsEnabled() || g->color.a <= 0) return;
     const UILayout& layout = item.layout;
     if (auto* text = dynamic_cast<Text*>(g)) {
-        AddText(text->text, static_cast<float>(text->fontSize), text->alignment, text->wrap, text->lineSpacing, text->color,
+        // As Text::Drawn(), without a copy of the many texts that read as they are kept.
+        const std::optional<std::string> translated = catalog_->Find(text->text);
+        AddText(translated ? *translated : text->text, static_cast<float>(text->fontSize), text->alignment, text->wrap, text->lineSpacing, text->color,
                 layout.rectMin, layout.rectMax, layout.toScreen);
         return;
     }
@@ -134,7 +136,10 @@ float EstimatedWidth(const std::string& text, float size, float narrow) {
 
 }  // namespace
 
-void UiPass::AddOverlay(const OverlayPanel& panel, int width, int height) {
+void UiPass::AddOverlay(const OverlayPanel& canonical, int width, int height) {
+    OverlayPanel panel = canonical;
+    panel.title = catalog_->Text(panel.title);
+    for (std::string& line : panel.lines) line = catalog_->Text(line);
     float scale = static_cast<float>(height) / 720.0f;
     float size = panel.fontSize * scale, pad = size * 0.9f;
     float lineHeight = size * 1.35f;
@@ -175,6 +180,7 @@ void UiPass::AddOverlay(const OverlayPanel& panel, int width, int height) {
 void UiPass::Build(World& world, int width, int height, const std::vector<OverlayPanel>& overlays) {
     vertices_.clear();
     commands_.clear();
+    catalog_ = &world.Service<UISystem>().Catalog();
     for (const UIDrawItem& item : world.Service<UISystem>().DrawList()) {
         clip_ = item.clip;
         AddItem(item);

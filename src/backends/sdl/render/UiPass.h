@@ -16,13 +16,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextCatalog.h"
 
 namespace prowl {
 
 class World;
 struct UIDrawItem;
 
-/// A panel the renderer draws over everything (help, statistics), not part of the scene.
+/// A panel the renderer draws over everything (help, statistics), not part of the scene. Its
+/// texts are drawn through the world's catalog, as the scene's are.
 struct OverlayPanel {
     std::string title;
     std::vector<std::string> lines;
@@ -55,7 +57,7 @@ private:
     void AddItem(const UIDrawItem& item);
     void AddText(const std::string& text, float fontSize, TextAlign align, bool wrap, float lineSpacing, Color color,
                  Vec2 rectMin, Vec2 rectMax, const Affine2& toScreen);
-    void AddOverlay(const OverlayPanel& panel, int width, int height);
+    void AddOverlay(const OverlayPanel& canonical, int width, int height);
     void Mark(GLuint texture);
     void UploadAtlas();
 
@@ -71,6 +73,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<Command> commands_;
     std::optional<ScreenRect> clip_;  // of the item being added
+    const TextCatalog* catalog_ = nullptr;  // the world's, while a frame is built
     std::vector<TextQuad> glyphs_;
     SpriteHandle panelSprite_;  // behind each overlay panel; none: a plain rectangle
     GLint screen_ = -1, texture_ = -1;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -19,9 +20,19 @@ namespace {
 
 constexpr float MinimumMass = 1e-4f;
 constexpr float MinimumExtent = 1e-3f;
+// Bullet takes a moving volume out of its simulation once its bounds measure a million
+// metres across: half-sizes are held well below that.
+constexpr float MaximumExtent = 1e5f;
+
+float Extent(float e) { return std::clamp(e, MinimumExtent, MaximumExtent); }
+
+void WarnOutside(const GameObject& o) {
+    Debug::Warn("physics: " + o.Name() + " has no finite placement; its volumes are left out of the simulation until it has one");
+}
 
 // Changes whenever the placement of the object or of any ancestor below `stop` changes
-// (placement versions only grow, and the serials tell the chain's members apart).
+// (placement versions only grow, and the serials tell the chain's members apart): a part
+// of a body tells whether it moved within the body or with it.
 uint64_t ChainSignature(const GameObject* o, const GameObject* stop) {
     uint64_t h = 1469598103934665603ull;
     for (; o && o != stop; o = o->Parent()) {
@@ -90,11 +101,13 @@ Bodies::Bodies(World& world, ContactReports& reports)
 
 Bodies::~Bodies() {
     for (auto& s : colliders_) {
-        if (s->own) dynamics_.removeRigidBody(s->own.get());
+        if (s->own && !s->outside) dynamics_.removeRigidBody(s->own.get());
+        s->object->Unwatch(s->moved);
         s->collider->slot_ = nullptr;
     }
     for (auto& b : bodies_) {
-        if (b->body) dynamics_.removeRigidBody(b->body.get());
+        if (b->body && !b->outside) dynamics_.removeRigidBody(b->body.get());
+        b->object->Unwatch(b->moved);
         b->rigidbody->state_.slot = nullptr;
     }
 }
@@ -115,6 +128,7 @@ void Bodies::Add(Collider& collider) {
     s->id = nextId_++;
     s->tag = NewTag();
     s->index = colliders_.size();
+    s->object->Watch(s->moved);
     collider.slot_ = s.get();
     colliders_.push_back(std::move(s));
     // Volumes under a controller become part of it.
@@ -128,6 +142,7 @@ void Bodies::Remove(Collider& collider) {
     reports_.EndPairs(*s);
     if (s->built) Unbuild(*s);
     bool controller = s->controller != nullptr;
+    s->object->Unwatch(s->moved);
     EraseSlot(colliders_, s->index);
     collider.slot_ = nullptr;
     if (controller) MarkSubtree(collider.Object(), nullptr);
@@ -141,6 +156,7 @@ void Bodies::Add(Rigidbody& body) {
     b->object = &body.Object();
     b->tag = NewTag();
     b->index = bodies_.size();
+    b->object->Watch(b->moved);
     body.state_.slot = b.get();
     bodies_.push_back(std::move(b));
     // The object's static colliders join the body at the next step.
@@ -157,7 +173,8 @@ void Bodies::Remove(Rigidbody& body) {
         p->needsBuild = true;
     }
     b->parts.clear();
-    if (b->body) dynamics_.removeRigidBody(b->body.get());
+    if (b->body && !b->outside) dynamics_.removeRigidBody(b->body.get());
+    b->object->Unwatch(b->moved);
     EraseSlot(bodies_, b->index);
     body.state_.slot = nullptr;
     MarkSubtree(body.Object(), &body);
@@ -198,10 +215,15 @@ void Bodies::CreateVolume(ColliderSlot& s) {
     Vec3 sc = Abs(s.scale);
     Vec3 d = Abs(s.shape.dimensions);
     s.shapeOffset = {};
+    // A volume of no finite size touches nothing.
+    if (!Finite(sc) || !Finite(d)) {
+        s.volume = std::make_unique<btEmptyShape>();
+        return;
+    }
     switch (s.shape.kind) {
         case ColliderShape::Kind::Box: {
             Vec3 half = Scale(d, sc) * 0.5f;
-            half = {std::max(half.x, MinimumExtent), std::max(half.y, MinimumExtent), std::max(half.z, MinimumExtent)};
+            half = {Extent(half.x), Extent(half.y), Extent(half.z)};
             auto box = std::make_unique<btBoxShape>(Bt(half));
             // The margin lies inside the box; thin boxes get a thinner one.
             box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
@@ -209,11 +231,11 @@ void Bodies::CreateVolume(ColliderSlot& s) {
             return;
         }
         case ColliderShape::Kind::Sphere:
-            s.volume = std::make_unique<btSphereShape>(std::max(MinimumExtent, d.x * std::max({sc.x, sc.y, sc.z})));
+            s.volume = std::make_unique<btSphereShape>(Extent(d.x * std::max({sc.x, sc.y, sc.z})));
             return;
         case ColliderShape::Kind::Capsule: {
-            float r = std::max(MinimumExtent, d.x * std::max(sc.x, sc.z));
-            float straight = std::max(0.0f, d.y * sc.y - 2 * r);
+            float r = Extent(d.x * std::max(sc.x, sc.z));
+            float straight = std::clamp(d.y * sc.y - 2 * r, 0.0f, 2 * MaximumExtent);
             s.volume = std::make_unique<btCapsuleShape>(r, straight);
             return;
         }
@@ -276,14 +298,17 @@ void Bodies::AddStandalone(ColliderSlot& s, bool moving) {
     s.own->setUserPointer(&s);
     s.own->setUserIndex(KindCollider);
     s.own->setUserIndex2(s.ownerTag);
-    dynamics_.addRigidBody(s.own.get(), s.group, MaskOf(s.group));
     // Static triggers stay awake so bodies resting in them are still tested; static
     // solids sleep so resting bodies on them cost nothing.
     s.own->forceActivationState(s.group == GroupStatic || s.group == GroupTerrain ? ISLAND_SLEEPING : ACTIVE_TAG);
+    s.outside = !Finite(info.m_startWorldTransform);
+    if (s.outside) WarnOutside(*s.object);
+    else dynamics_.addRigidBody(s.own.get(), s.group, MaskOf(s.group));
 }
 
 void Bodies::Build(ColliderSlot& s) {
     Collider& c = *s.collider;
+    s.object->TakeChange(s.moved);
     s.shape = c.Shape();
     s.center = c.center;
     s.scale = s.object->LossyScale();
@@ -320,7 +345,6 @@ void Bodies::Build(ColliderSlot& s) {
     } else {
         AddStandalone(s, carried);
     }
-    s.signature = ChainSignature(s.object, nullptr);
     s.relativeSignature = s.body ? ChainSignature(s.object, s.body->object) : 0;
     s.built = true;
     s.needsBuild = false;
@@ -334,8 +358,9 @@ void Bodies::Unbuild(ColliderSlot& s) {
         if (b->body) BuildBody(*b);
     }
     if (s.own) {
-        dynamics_.removeRigidBody(s.own.get());
+        if (!s.outside) dynamics_.removeRigidBody(s.own.get());
         s.own.reset();
+        s.outside = false;
     }
     s.volume.reset();
     s.meshData.reset();
@@ -368,11 +393,12 @@ btVector3 Bodies::InertiaOf(const BodySlot& b, float mass) const {
 
 void Bodies::BuildBody(BodySlot& b) {
     Rigidbody& rb = *b.rigidbody;
+    b.object->TakeChange(b.moved);
     Vec3 v = rb.state_.velocity, w = rb.state_.angularVelocity;
     if (b.body) {
         v = ToVec(b.body->getLinearVelocity());
         w = ToVec(b.body->getAngularVelocity());
-        dynamics_.removeRigidBody(b.body.get());
+        if (!b.outside) dynamics_.removeRigidBody(b.body.get());
         b.body.reset();
     }
     b.compound.reset();
@@ -411,15 +437,23 @@ void Bodies::BuildBody(BodySlot& b) {
     b.body->setUserIndex(KindBody);
     b.body->setUserIndex2(b.tag);
     ApplySettings(b);
-    int group = b.parts.empty() ? GroupInert : b.kinematic ? GroupKinematic : GroupDynamic;
-    dynamics_.addRigidBody(b.body.get(), group, MaskOf(group));
+    // Parts at no finite place within the body hold the whole body out with them.
+    bool finite = Finite(info.m_startWorldTransform);
+    for (int i = 0; finite && b.compound && i < b.compound->getNumChildShapes(); ++i)
+        finite = Finite(b.compound->getChildTransform(i));
+    b.outside = !finite;
+    if (b.outside) {
+        WarnOutside(*b.object);
+    } else {
+        int group = b.parts.empty() ? GroupInert : b.kinematic ? GroupKinematic : GroupDynamic;
+        dynamics_.addRigidBody(b.body.get(), group, MaskOf(group));
+    }
     ApplySettings(b);  // adding resets gravity of bodies that use the world's
     if (!b.kinematic) {
         b.body->setLinearVelocity(Bt(v));
         b.body->setAngularVelocity(b.freeze ? btVector3(0, 0, 0) : Bt(w));
     }
     b.body->activate(true);
-    b.signature = ChainSignature(b.object, nullptr);
     b.dirty = false;
 }
 
@@ -427,16 +461,26 @@ void Bodies::BuildBody(BodySlot& b) {
 
 void Bodies::MoveStandalone(ColliderSlot& s) {
     btTransform t = ToBt(VolumePose(s));
-    if (!s.moving) {
-        // A static volume moved by code is kinematic from now on.
+    if (!Finite(t)) {
+        if (s.outside) return;
         dynamics_.removeRigidBody(s.own.get());
+        s.outside = true;
+        WarnOutside(*s.object);
+        return;
+    }
+    if (!s.moving || s.outside) {
+        // A static volume moved by code is kinematic from now on; one back from no finite
+        // place starts again from where it is now.
+        if (!s.outside) dynamics_.removeRigidBody(s.own.get());
         s.moving = true;
         if (s.group == GroupStatic) s.group = GroupKinematic;
         if (s.group == GroupStaticTrigger) s.group = GroupMovingTrigger;
         s.own->setCollisionFlags((s.own->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                                  btCollisionObject::CF_KINEMATIC_OBJECT);
+        s.own->setWorldTransform(t);
         s.own->setInterpolationWorldTransform(t);
         dynamics_.addRigidBody(s.own.get(), s.group, MaskOf(s.group));
+        s.outside = false;
     }
     s.own->setWorldTransform(t);
     s.own->activate(true);
@@ -460,10 +504,13 @@ void Bodies::PollBody(BodySlot& b) {
         ApplySettings(b);
         b.body->activate(true);
     }
-    uint64_t sig = ChainSignature(b.object, nullptr);
-    if (sig == b.signature) return;
-    b.signature = sig;
+    if (!b.object->TakeChange(b.moved)) return;
     btTransform t = ToBt(Compose(WorldPose(*b.object), b.principal));
+    if (b.outside || !Finite(t)) {
+        // In or out of the simulation as the new placement allows.
+        BuildBody(b);
+        return;
+    }
     b.body->setWorldTransform(t);
     // A dynamic body is teleported; a kinematic one sweeps there, so Bullet derives the
     // velocity it pushes with.
@@ -492,9 +539,7 @@ void Bodies::Prepare(bool step) {
             Build(s);
             continue;
         }
-        uint64_t sig = ChainSignature(s.object, nullptr);
-        if (sig == s.signature) continue;
-        s.signature = sig;
+        if (!s.object->TakeChange(s.moved)) continue;
         if (s.object->Parent() != s.parent || &s.object->Root() != s.root || !(s.object->LossyScale() == s.scale)) {
             Unbuild(s);
             Build(s);
@@ -544,7 +589,7 @@ void Bodies::Sync() {
 void Bodies::WriteBack() {
     for (auto& bp : bodies_) {
         BodySlot& b = *bp;
-        if (!b.body) continue;
+        if (!b.body || b.outside) continue;
         Rigidbody::State& st = b.rigidbody->state_;
         if (b.kinematic) {
             st.velocity = ToVec(b.body->getLinearVelocity());
@@ -553,6 +598,19 @@ void Bodies::WriteBack() {
         }
         // A body that fell asleep in this step still moved during it.
         if (!b.body->isActive() && !b.wasActive) continue;
+        if (!Finite(b.body->getWorldTransform()) || !Finite(ToVec(b.body->getLinearVelocity())) ||
+            !Finite(ToVec(b.body->getAngularVelocity()))) {
+            // Driven towards no finite place (an infinite push): it stops where it was.
+            btTransform back = ToBt(Compose(WorldPose(*b.object), b.principal));
+            b.body->setWorldTransform(back);
+            b.body->setInterpolationWorldTransform(back);
+            b.body->setLinearVelocity(btVector3(0, 0, 0));
+            b.body->setAngularVelocity(btVector3(0, 0, 0));
+            b.body->forceActivationState(ACTIVE_TAG);
+            st.velocity = st.angularVelocity = {};
+            Debug::Warn("physics: " + b.object->Name() + " was pushed beyond any finite speed and stops where it was");
+            continue;
+        }
         if (b.freeze) {
             // Nothing turns the body: only its position changed.
             Vec3 origin = ToVec(b.body->getWorldTransform().getOrigin());
@@ -562,7 +620,8 @@ void Bodies::WriteBack() {
             b.object->SetPosition(obj.position);
             b.object->SetRotation(obj.rotation);
         }
-        b.signature = ChainSignature(b.object, nullptr);
+        // What the step itself moved is not a move by code.
+        b.object->TakeChange(b.moved);
         st.velocity = ToVec(b.body->getLinearVelocity());
         st.angularVelocity = ToVec(b.body->getAngularVelocity());
     }

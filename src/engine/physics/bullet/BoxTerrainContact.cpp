@@ -13,16 +13,19 @@
 #include "engine/physics/bullet/Conversions.h"
 
 namespace prowl::bullet {
+namespace {
 
-bool TerrainGrid::Surface(float x, float z, float& height, Vec3& normal) const {
-    float gx = x / scale.x + (columns - 1) * 0.5f;
-    float gz = z / scale.z + (rows - 1) * 0.5f;
-    if (!(gx >= 0 && gz >= 0 && gx <= columns - 1 && gz <= rows - 1)) return false;
-    int c = std::min(static_cast<int>(gx), columns - 2);
-    int r = std::min(static_cast<int>(gz), rows - 2);
+// Height and upward normal of the surface at (x, z) in the shape's frame, on the triangles
+// Bullet uses; false off the grid.
+bool Surface(const TerrainGrid& t, float x, float z, float& height, Vec3& normal) {
+    float gx = x / t.scale.x + (t.columns - 1) * 0.5f;
+    float gz = z / t.scale.z + (t.rows - 1) * 0.5f;
+    if (!(gx >= 0 && gz >= 0 && gx <= t.columns - 1 && gz <= t.rows - 1)) return false;
+    int c = std::min(static_cast<int>(gx), t.columns - 2);
+    int r = std::min(static_cast<int>(gz), t.rows - 2);
     float u = gx - c, v = gz - r;
-    auto h = [&](int cc, int rr) { return (heights[static_cast<size_t>(rr) * columns + cc] - mid) * scale.y; };
-    float sx = scale.x, sz = scale.z;
+    auto h = [&](int cc, int rr) { return (t.heights[static_cast<size_t>(rr) * t.columns + cc] - t.mid) * t.scale.y; };
+    float sx = t.scale.x, sz = t.scale.z;
     // The same split as Bullet's grid: the diagonal runs from (c + 1, r) to (c, r + 1).
     if (u + v <= 1) {
         float h00 = h(c, r), h10 = h(c + 1, r), h01 = h(c, r + 1);
@@ -35,8 +38,6 @@ bool TerrainGrid::Surface(float x, float z, float& height, Vec3& normal) const {
     }
     return true;
 }
-
-namespace {
 
 class BoxTerrainAlgorithm : public btActivatingCollisionAlgorithm {
 public:
@@ -68,7 +69,7 @@ public:
             hi.setMax(p);
             float height;
             Vec3 n;
-            if (!terrain->Surface(p.x(), p.z(), height, n)) continue;
+            if (!Surface(*terrain, p.x(), p.z(), height, n)) continue;
             btScalar distance = (p.y() - height) * n.y;
             if (distance >= reach) continue;
             btVector3 normal = terrainWorld.getBasis() * Bt(n);

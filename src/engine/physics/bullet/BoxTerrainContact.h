@@ -17,10 +17,6 @@ struct TerrainGrid {
     int columns = 0, rows = 0;
     Vec3 scale;                  // metres per sample step along x and z, and per height unit
     float mid = 0;               // the height Bullet centres the grid on
-
-    /// Height and upward normal of the surface at (x, z) in the shape's frame, on the
-    /// triangles Bullet uses; false off the grid.
-    bool Surface(float x, float z, float& height, Vec3& normal) const;
 };
 
 /// Makes boxes meet terrains through the grid: each box corner is measured against the

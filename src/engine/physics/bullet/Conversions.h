@@ -37,4 +37,14 @@ inline btTransform ToBt(const Pose& p) { return btTransform(Bt(p.rotation), Bt(p
 inline Pose ToPose(const btTransform& t) { return {ToVec(t.getOrigin()), ToQuat(t.getRotation())}; }
 inline Pose WorldPose(const GameObject& o) { return {o.Position(), o.Rotation()}; }
 
+// Bullet must never see a non-finite number: an infinite or NaN bound takes a volume out
+// of its simulation for good.
+inline bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool Finite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+inline bool Finite(const Pose& p) { return Finite(p.position) && Finite(p.rotation); }
+inline bool Finite(const btTransform& t) {
+    const btMatrix3x3& b = t.getBasis();
+    return Finite(ToVec(t.getOrigin())) && Finite(ToVec(b[0])) && Finite(ToVec(b[1])) && Finite(ToVec(b[2]));
+}
+
 }  // namespace prowl::bullet

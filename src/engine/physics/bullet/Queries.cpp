@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/bullet/Conversions.h"
 
@@ -98,7 +99,7 @@ struct DepenetrationCallback : btCollisionWorld::ContactResultCallback {
 
 bool Queries::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, QueryTriggers triggers) {
     float length = direction.Length();
-    if (!(length > 1e-12f) || !(maxDistance > 0)) return false;
+    if (!Finite(origin) || !std::isfinite(length) || !(length > 1e-12f) || !(maxDistance > 0)) return false;
     Vec3 dir = direction / length;
     float reach = std::min(maxDistance, FarRay);
     // Bullet misses a surface the ray starts exactly on; starting a little behind the origin
@@ -118,7 +119,7 @@ bool Queries::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
 
 size_t Queries::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, QueryTriggers triggers) {
     out.clear();
-    if (!(radius > 0)) return 0;
+    if (!Finite(center) || !std::isfinite(radius) || !(radius > 0)) return 0;
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -133,7 +134,7 @@ size_t Queries::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>&
 }
 
 bool Queries::SweepController(const ColliderSlot& s, Vec3 from, Vec3 to, SweepHit& hit) {
-    if (!s.volume || (to - from).LengthSquared() < 1e-14f) return false;
+    if (!s.volume || !Finite(from) || !Finite(to) || !((to - from).LengthSquared() >= 1e-14f)) return false;
     auto* capsule = static_cast<btConvexShape*>(s.volume.get());
     SweepCallback cb(Bt(from), Bt(to), s.tag);
     world_.convexSweepTest(capsule, btTransform(btQuaternion::getIdentity(), Bt(from)),
@@ -146,7 +147,7 @@ bool Queries::SweepController(const ColliderSlot& s, Vec3 from, Vec3 to, SweepHi
 }
 
 bool Queries::ProbeBelowController(const ColliderSlot& s, Vec3 from, float length, SweepHit& hit) {
-    if (!(length > 0)) return false;
+    if (!Finite(from) || !std::isfinite(length) || !(length > 0)) return false;
     btVector3 a = Bt(from), b = Bt(from - Vec3::Up() * length);
     NearestRayCallback cb([tag = s.tag](const btBroadphaseProxy* p) { return ControllerAccepts(p, tag); });
     world_.rayTest(a, b, cb);
@@ -158,7 +159,7 @@ bool Queries::ProbeBelowController(const ColliderSlot& s, Vec3 from, float lengt
 }
 
 Vec3 Queries::DepenetrateController(const ColliderSlot& s, Vec3 center) {
-    if (!s.volume) return center;
+    if (!s.volume || !Finite(center)) return center;
     btCollisionObject probe;
     probe.setCollisionShape(s.volume.get());
     for (int i = 0; i < 4; ++i) {

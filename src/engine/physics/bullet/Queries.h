@@ -14,7 +14,9 @@
 
 namespace prowl::bullet {
 
-/// Asks Bullet's world as it stands: the caller brings it up to date first.
+/// Asks Bullet's world as it stands: the caller brings it up to date first. A query with a
+/// non-finite number in it (a ray's origin, a sphere's radius, a sweep's end) finds nothing;
+/// a ray's reach may be infinite.
 class Queries {
 public:
     explicit Queries(btCollisionWorld& world) : world_(world) {}

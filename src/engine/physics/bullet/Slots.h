@@ -71,8 +71,8 @@ struct ColliderSlot {
     Vec3 scale{1, 1, 1};
     bool trigger = false;
     GameObject* parent = nullptr;
-    uint64_t signature = 0;          // placement chain of the object
-    uint64_t relativeSignature = 0;  // placement chain up to the body's object
+    GameObject::PlacementWatch moved;  // raised when the object's world placement changes
+    uint64_t relativeSignature = 0;    // placement chain up to the body's object
     std::unique_ptr<btCollisionShape> volume;
     TerrainGrid grid;                // a terrain's samples
     std::vector<btScalar> meshVertices;
@@ -84,6 +84,7 @@ struct ColliderSlot {
     std::unique_ptr<btRigidBody> own;
     int group = 0;
     bool moving = false;
+    bool outside = false;          // at no finite place: `own` is not in the simulation
     int ownerTag = 0;              // its body: rigid body, controller, else its hierarchy
     GameObject* root = nullptr;
     Rigidbody* attached = nullptr;
@@ -101,8 +102,9 @@ struct BodySlot {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::vector<ColliderSlot*> parts;  // in compound child order
+    bool outside = false;              // at no finite place: `body` is not in the simulation
     Pose principal;                    // the body's frame in its object's frame
-    uint64_t signature = 0;
+    GameObject::PlacementWatch moved;  // raised when the object's world placement changes
     // settings as last applied
     float mass = 0;
     bool kinematic = false;
