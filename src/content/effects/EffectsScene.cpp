@@ -81,10 +81,10 @@ void BuildEffects(Scene& s) {
     stage.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0}; });
     stage.Add<Button>().BindOperation(spawner, "Next");
 
-    GameObject& caption = UiElement(canvas, "textComponent", {0, 1}, {300, -130}, {560, 220});
+    GameObject& caption = UiElement(canvas, "textComponent", {0, 1}, {340, -130}, {640, 220});
     UiPicture(caption, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    GameObject& words = UiElement(caption, "Caption", {0.5f, 0.5f}, {0, 0}, {520, 196});
-    UiLabel(words, "", 24, TextAlign::MiddleLeft);
+    GameObject& words = UiElement(caption, "Caption", {0.5f, 0.5f}, {0, 0}, {600, 196});
+    UiLabel(words, "", 22, TextAlign::MiddleLeft);
     words.Add<GetActivePArticleSystemName>([&](GetActivePArticleSystemName& g) { g.multiParticleSystemSpawner = spawner; });
 
     GameObject& hint = UiElement(canvas, "ClickHint", {0.5f, 0}, {0, 130}, {600, 44});

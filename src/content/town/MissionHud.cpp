@@ -74,7 +74,8 @@ MissionHud BuildMissionHud(World& world, GameMenuHandler& menu) {
 
     GameObject& objective = MissionPanel(panels, "objectiveScreen", {680, 400});
     MissionText(objective, "ObjectiveTitle", {0, 140}, {600, 50}, "任务目标", 40, Accent);
-    GameObject& statement = MissionText(objective, "objectiveStatement", {0, 55}, {620, 80}, "", 32);
+    GameObject& statement = MissionText(objective, "objectiveStatement", {0, 55}, {620, 80}, "", 28);
+    statement.Get<Text>()->wrap = true;  // a mission's objective may take two lines
     MissionText(objective, "ObjectiveControls", {0, -30}, {640, 60},
                 "WASD 移动  Shift 奔跑  空格 跳跃  G 攻击  拖动画面转动镜头", 20, Color{1, 1, 1, 0.7f});
     NameButton(objective, "ObjectiveOK", {0, -125}, wide, "开始任务", Accent, menu);

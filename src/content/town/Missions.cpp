@@ -169,9 +169,10 @@ GameObject& ObjectiveButton(Mission& m, std::string name, std::string caption, c
 
 // The objective, kept on screen at the top while the mission is played.
 void Reminder(Mission& m, const char* objective) {
-    GameObject& line = UiElement(m.ui, "ObjectiveReminder", {0.5f, 1}, {0, -36}, {900, 48});
+    GameObject& line = UiElement(m.ui, "ObjectiveReminder", {0.5f, 1}, {0, -40}, {940, 56});
     UiPicture(line, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    UiLabel(UiElement(line, "ObjectiveReminderText", {0.5f, 0.5f}, {0, 0}, {880, 44}), objective, 26);
+    Text& text = UiLabel(UiElement(line, "ObjectiveReminderText", {0.5f, 0.5f}, {0, 0}, {920, 52}), objective, 22);
+    text.wrap = true;
 }
 
 // The arrow over the character that points at the first goal still shown, or at the
@@ -267,7 +268,7 @@ void BridgeDemolition(Mission& m) {
 // Cars of a car mission, parked `lane` off the character's way so that walking by sets them off.
 void CarMission(Mission& m, int target, const std::vector<Vec3>& cars, float yaw) {
     for (size_t i = 0; i < cars.size(); ++i) BuildCar(m.Placed("MissionCar" + std::to_string(i + 1), cars[i], yaw), static_cast<int>(i) * 3);
-    GameObject& panel = UiElement(m.ui, "CarCounter", {0.5f, 1}, {0, -104}, {360, 60});
+    GameObject& panel = UiElement(m.ui, "CarCounter", {0.5f, 1}, {0, -112}, {360, 60});
     UiPicture(panel, "rounded", Card).raycastTarget = false;
     UiLabel(UiElement(panel, "CarCounterCaption", {0.5f, 0.5f}, {-70, 0}, {180, 50}), "已摧毁汽车", 26);
     Text& count = UiLabel(UiElement(panel, "targettoshow", {0.5f, 0.5f}, {58, 0}, {70, 50}), "0", 34, TextAlign::MiddleRight, Gold);
