@@ -362,7 +362,7 @@ void UISystem::RouteUp(World& world, int pointerId, Vec2 position) {
     if (it == pointers_.end()) return;
     PointerState s = *it;
     pointers_.erase(it);
-    GameObject* hit = HitTest(position);
+    GameObject* hit = PressedAt(world, pointerId, position);
     GameObject* target = s.pressTarget.Get();
     PointerEvent e;
     e.pointerId = pointerId;

@@ -136,8 +136,8 @@ private:
     void RouteUp(World& world, int pointerId, Vec2 position);
     /// The element that takes a pointer-down at `position` whose topmost hit is `hit`.
     GameObject* PressTargetAt(World& world, Vec2 position, GameObject* hit) const;
-    /// The element a pointer-down lands on: the topmost hit, or for the mouse with mouse as
-    /// touch off the topmost outside every on-screen control.
+    /// The element a pointer lands on: the topmost hit, or for the mouse with mouse as touch
+    /// off the topmost outside every on-screen control.
     GameObject* PressedAt(World& world, int pointerId, Vec2 position) const;
     GameObject* TopmostControlAt(Vec2 position) const;
     GameObject* HitOutsideControls(Vec2 position) const;
