@@ -63,6 +63,13 @@ void Set(Scene& s) {
     camera.Add<Camera>();
 }
 
+// A caption button whose caption carries the button's name, so the three stay apart.
+Button& DemoButton(GameObject& canvas, std::string name, Vec2 at, Vec2 size, std::string caption, Color color) {
+    GameObject& button = UiCaptionButton(canvas, name, at, size, std::move(caption), color);
+    if (GameObject* label = button.FindChild("Caption")) label->SetName(name + "Caption");
+    return *button.Get<Button>();
+}
+
 }  // namespace
 
 void BuildEffects(Scene& s) {
@@ -77,13 +84,13 @@ void BuildEffects(Scene& s) {
     World& w = s.GetWorld();
     GameObject& canvas = UiCanvas(w, "EffectsCanvas", 10);
     // The whole screen is the stage: a click there shows the next effect.
-    GameObject& stage = UiStretched(canvas, "Stage");
+    GameObject& stage = UiStretched(canvas, "StageClick");
     stage.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0}; });
     stage.Add<Button>().BindOperation(spawner, "Next");
 
     GameObject& caption = UiElement(canvas, "textComponent", {0, 1}, {340, -130}, {640, 220});
     UiPicture(caption, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    GameObject& words = UiElement(caption, "Caption", {0.5f, 0.5f}, {0, 0}, {600, 196});
+    GameObject& words = UiElement(caption, "EffectCaption", {0.5f, 0.5f}, {0, 0}, {600, 196});
     UiLabel(words, "", 22, TextAlign::MiddleLeft);
     words.Add<GetActivePArticleSystemName>([&](GetActivePArticleSystemName& g) { g.multiParticleSystemSpawner = spawner; });
 
@@ -91,12 +98,10 @@ void BuildEffects(Scene& s) {
     UiLabel(hint, "点击画面切换特效", 30, TextAlign::MiddleCenter, Color::Rgb(255, 236, 180));
     hint.Add<FontsAlpha>();
 
-    UiCaptionButton(canvas, "Previous", {-560, -300}, {120, 70}, "上一个", Calm).Get<Button>()->BindOperation(spawner, "Previous");
-    UiCaptionButton(canvas, "Next", {560, -300}, {120, 70}, "下一个", Calm).Get<Button>()->BindOperation(spawner, "Next");
+    DemoButton(canvas, "Previous", {-560, -300}, {120, 70}, "上一个", Calm).BindOperation(spawner, "Previous");
+    DemoButton(canvas, "Next", {560, -300}, {120, 70}, "下一个", Calm).BindOperation(spawner, "Next");
     LoadExamples& loader = s.Spawn("LoadExamples").Add<LoadExamples>();
-    UiCaptionButton(canvas, "LoadExample", {520, 300}, {200, 64}, "返回菜单", Accent)
-        .Get<Button>()
-        ->BindOperation(loader, "LoadExample", std::string("Menu"));
+    DemoButton(canvas, "LoadExample", {520, 300}, {200, 64}, "返回菜单", Accent).BindOperation(loader, "LoadExample", std::string("Menu"));
 }
 
 void RegisterEffectsContent() {
