@@ -2,9 +2,8 @@
 #include "content/effects/EffectKit.h"
 
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <tuple>
+#include <vector>
 
 #include "content/art/Shapes.h"
 #include "content/ui/UiKit.h"
@@ -50,20 +49,105 @@ constexpr std::array<EffectRow, 12> Rows{{
 
 const EffectRow& Row(EffectKind kind) { return Rows[static_cast<size_t>(kind)]; }
 
-// One emitter on a child of `root` at `at`, turned by `turn` (its up is where particles fly).
-ParticleEmitter& Layer(GameObject& root, const char* name, Vec3 at, const std::function<void(ParticleEmitter&)>& setup,
-                       Quat turn = {}) {
-    GameObject& o = root.GetWorld().Spawn(name, &root);
-    o.SetLocalPosition(at);
-    o.SetLocalRotation(turn);
-    return o.Add<ParticleEmitter>(setup);
+// One emitter of an effect: how it sprays, and whether it bursts or flows.
+struct Spray {
+    float rate = 0, lifetime = 1, speed = 3, spread = 25, radius = 0, gravity = 0, drag = 0;
+    float size = 0.25f, endSize = 0.25f;
+    Color start = Color::White(), end{1, 1, 1, 0};
+    bool additive = false;
+    int maxParticles = 1000;
+    int burst = 0;  ///< particles each time the layer comes on; 0 flows at `rate` instead
+};
+
+/// A layer of an effect: a child of the effect's root at `at`, spraying up (or down, for
+/// what falls from the sky).
+struct LayerRow {
+    EffectKind kind;
+    const char* name;
+    Vec3 at;
+    bool downward;
+    Spray spray;
+};
+
+using K = EffectKind;
+const std::vector<LayerRow>& LayerRows() {
+    static const std::vector<LayerRow> rows{
+        {K::Fire, "Flames", {0, 0.1f, 0}, false,
+         {.rate = 70, .lifetime = 0.9f, .speed = 1.8f, .spread = 14, .radius = 0.35f, .gravity = -2, .size = 0.7f,
+          .endSize = 0.15f, .start = Color::Rgb(255, 190, 70), .end = {0.9f, 0.15f, 0.02f, 0}, .additive = true,
+          .maxParticles = 120}},
+        {K::Fire, "Embers", {0, 0.3f, 0}, false,
+         {.rate = 12, .lifetime = 1.6f, .speed = 2.5f, .spread = 25, .radius = 0.3f, .size = 0.07f, .endSize = 0.02f,
+          .start = Color::Rgb(255, 220, 120), .end = {1, 0.4f, 0.1f, 0}, .additive = true}},
+        {K::Smoke, "Plume", {0, 0.2f, 0}, false,
+         {.rate = 14, .lifetime = 3.2f, .speed = 1.3f, .spread = 18, .radius = 0.3f, .gravity = -0.5f, .drag = 0.3f,
+          .size = 0.6f, .endSize = 2.6f, .start = {0.32f, 0.32f, 0.34f, 0.65f}, .end = {0.55f, 0.55f, 0.58f, 0}}},
+        {K::Explosion, "Fireball", {0, 0.5f, 0}, false,
+         {.lifetime = 0.8f, .speed = 8, .spread = 180, .radius = 0.5f, .gravity = -1, .drag = 3, .size = 1.1f,
+          .endSize = 2.6f, .start = Color::Rgb(255, 220, 110), .end = {0.6f, 0.12f, 0.02f, 0}, .additive = true,
+          .maxParticles = 200, .burst = 140}},
+        {K::Explosion, "BlastSmoke", {0, 0.6f, 0}, false,
+         {.lifetime = 2.2f, .speed = 4, .spread = 180, .radius = 0.8f, .gravity = -0.8f, .drag = 1.8f, .size = 1.4f,
+          .endSize = 3.5f, .start = {0.22f, 0.2f, 0.2f, 0.7f}, .end = {0.4f, 0.4f, 0.4f, 0}, .burst = 50}},
+        {K::Explosion, "Debris", {0, 0.5f, 0}, false,
+         {.lifetime = 1.2f, .speed = 11, .spread = 70, .gravity = 12, .size = 0.14f, .endSize = 0.08f,
+          .start = Color::Rgb(255, 200, 120), .end = {0.3f, 0.2f, 0.15f, 0.2f}, .burst = 60}},
+        {K::Sparks, "Spray", {0, 0.3f, 0}, false,
+         {.lifetime = 0.7f, .speed = 8, .spread = 55, .gravity = 9, .size = 0.09f, .endSize = 0.02f,
+          .start = Color::Rgb(255, 250, 210), .end = {1, 0.6f, 0.1f, 0}, .additive = true, .burst = 90}},
+        {K::Splash, "Droplets", {0, 0.1f, 0}, false,
+         {.lifetime = 1, .speed = 6, .spread = 28, .radius = 0.3f, .gravity = 9.8f, .size = 0.16f, .endSize = 0.06f,
+          .start = Color::Rgb(210, 235, 255), .end = {0.7f, 0.85f, 1, 0}, .burst = 80}},
+        {K::Dust, "Cloud", {0, 0.2f, 0}, false,
+         {.lifetime = 1.6f, .speed = 3, .spread = 85, .radius = 0.4f, .gravity = -0.3f, .drag = 2, .size = 0.5f,
+          .endSize = 1.8f, .start = {0.62f, 0.52f, 0.38f, 0.6f}, .end = {0.7f, 0.62f, 0.5f, 0}, .burst = 45}},
+        {K::Magic, "Motes", {0, 0.4f, 0}, false,
+         {.rate = 70, .lifetime = 1.4f, .speed = 1, .spread = 10, .radius = 1, .gravity = -1, .size = 0.16f,
+          .endSize = 0, .start = Color::Rgb(150, 230, 255), .end = {0.7f, 0.3f, 1, 0}, .additive = true}},
+        {K::Snow, "Flakes", {0, 6, 0}, true,
+         {.rate = 70, .lifetime = 5, .speed = 0.6f, .spread = 20, .radius = 5, .gravity = 0.4f, .size = 0.12f,
+          .endSize = 0.1f, .start = {1, 1, 1, 0.95f}, .end = {1, 1, 1, 0.3f}, .maxParticles = 400}},
+        {K::Fireworks, "Shell1", {0, 6, 0}, false,
+         {.lifetime = 1.5f, .speed = 6, .spread = 180, .gravity = 2, .drag = 1, .size = 0.18f, .endSize = 0.05f,
+          .start = Color::Rgb(255, 120, 200), .end = {1, 0.47f, 0.78f, 0}, .additive = true, .burst = 130}},
+        {K::Fireworks, "Shell2", {0, 7.5f, 0}, false,
+         {.lifetime = 1.5f, .speed = 6, .spread = 180, .gravity = 2, .drag = 1, .size = 0.18f, .endSize = 0.05f,
+          .start = Color::Rgb(255, 220, 90), .end = {1, 0.86f, 0.35f, 0}, .additive = true, .burst = 130}},
+        {K::Heal, "Glow", {0, 0.1f, 0}, false,
+         {.rate = 40, .lifetime = 1.6f, .speed = 1.4f, .spread = 6, .radius = 0.8f, .size = 0.22f, .endSize = 0,
+          .start = Color::Rgb(150, 255, 160), .end = {0.9f, 1, 0.6f, 0}, .additive = true}},
+        {K::Leaves, "Fall", {0, 5, 0}, true,
+         {.rate = 10, .lifetime = 5, .speed = 0.4f, .spread = 60, .radius = 3, .gravity = 0.6f, .drag = 0.5f,
+          .size = 0.25f, .endSize = 0.2f, .start = Color::Rgb(220, 150, 40), .end = {0.5f, 0.6f, 0.15f, 0.4f}}},
+        {K::Rain, "Drops", {0, 8, 0}, true,
+         {.rate = 320, .lifetime = 0.7f, .speed = 12, .spread = 4, .radius = 5, .size = 0.05f, .endSize = 0.05f,
+          .start = {0.75f, 0.85f, 1, 0.7f}, .end = {0.75f, 0.85f, 1, 0.3f}, .maxParticles = 400}},
+    };
+    return rows;
 }
 
-// A burst of `count` each time the layer comes on.
-void Burst(ParticleEmitter& e, int count) {
-    e.rate = 0;
-    e.emitting = false;
-    e.Object().Add<ParticleBurst>([&](ParticleBurst& b) { b.count = count; });
+void AddLayer(GameObject& root, const LayerRow& row) {
+    GameObject& o = root.GetWorld().Spawn(row.name, &root);
+    o.SetLocalPosition(row.at);
+    if (row.downward) o.SetLocalRotation(RotX(180));
+    const Spray& s = row.spray;
+    o.Add<ParticleEmitter>([&](ParticleEmitter& e) {
+        e.emitting = s.burst == 0;
+        e.rate = s.rate;
+        e.lifetime = s.lifetime;
+        e.speed = s.speed;
+        e.spread = s.spread;
+        e.radius = s.radius;
+        e.gravity = s.gravity;
+        e.drag = s.drag;
+        e.size = s.size;
+        e.endSize = s.endSize;
+        e.startColor = s.start;
+        e.endColor = s.end;
+        e.additive = s.additive;
+        e.maxParticles = s.maxParticles;
+    });
+    if (s.burst > 0) o.Add<ParticleBurst>([&](ParticleBurst& b) { b.count = s.burst; });
 }
 
 // The magic effect's rune: a ring with six spokes in the x-y plane, drawn from both sides.
@@ -99,238 +183,21 @@ const char* EffectCaption(EffectKind kind) { return Row(kind).caption; }
 std::string EffectTemplate(EffectKind kind) { return std::string("Effect") + EffectName(kind); }
 
 void BuildEffect(GameObject& root, EffectKind kind) {
-    switch (kind) {
-    case EffectKind::Fire:
-        Layer(root, "Flames", {0, 0.1f, 0}, [](ParticleEmitter& e) {
-            e.rate = 70;
-            e.lifetime = 0.9f;
-            e.speed = 1.8f;
-            e.spread = 14;
-            e.radius = 0.35f;
-            e.gravity = -2;
-            e.size = 0.7f;
-            e.endSize = 0.15f;
-            e.startColor = Color::Rgb(255, 190, 70);
-            e.endColor = Color{0.9f, 0.15f, 0.02f, 0};
-            e.additive = true;
-            e.maxParticles = 120;
-        });
-        Layer(root, "Embers", {0, 0.3f, 0}, [](ParticleEmitter& e) {
-            e.rate = 12;
-            e.lifetime = 1.6f;
-            e.speed = 2.5f;
-            e.spread = 25;
-            e.radius = 0.3f;
-            e.size = 0.07f;
-            e.endSize = 0.02f;
-            e.startColor = Color::Rgb(255, 220, 120);
-            e.endColor = Color{1, 0.4f, 0.1f, 0};
-            e.additive = true;
-        });
-        break;
-    case EffectKind::Smoke:
-        Layer(root, "Plume", {0, 0.2f, 0}, [](ParticleEmitter& e) {
-            e.rate = 14;
-            e.lifetime = 3.2f;
-            e.speed = 1.3f;
-            e.spread = 18;
-            e.radius = 0.3f;
-            e.gravity = -0.5f;
-            e.drag = 0.3f;
-            e.size = 0.6f;
-            e.endSize = 2.6f;
-            e.startColor = Color{0.32f, 0.32f, 0.34f, 0.65f};
-            e.endColor = Color{0.55f, 0.55f, 0.58f, 0};
-        });
-        break;
-    case EffectKind::Explosion:
-        Burst(Layer(root, "Fireball", {0, 0.5f, 0}, [](ParticleEmitter& e) {
-                  e.lifetime = 0.8f;
-                  e.speed = 8;
-                  e.spread = 180;
-                  e.radius = 0.5f;
-                  e.drag = 3;
-                  e.gravity = -1;
-                  e.size = 1.1f;
-                  e.endSize = 2.6f;
-                  e.startColor = Color::Rgb(255, 220, 110);
-                  e.endColor = Color{0.6f, 0.12f, 0.02f, 0};
-                  e.additive = true;
-                  e.maxParticles = 200;
-              }),
-              140);
-        Burst(Layer(root, "BlastSmoke", {0, 0.6f, 0}, [](ParticleEmitter& e) {
-                  e.lifetime = 2.2f;
-                  e.speed = 4;
-                  e.spread = 180;
-                  e.radius = 0.8f;
-                  e.drag = 1.8f;
-                  e.gravity = -0.8f;
-                  e.size = 1.4f;
-                  e.endSize = 3.5f;
-                  e.startColor = Color{0.22f, 0.2f, 0.2f, 0.7f};
-                  e.endColor = Color{0.4f, 0.4f, 0.4f, 0};
-              }),
-              50);
-        Burst(Layer(root, "Debris", {0, 0.5f, 0}, [](ParticleEmitter& e) {
-                  e.lifetime = 1.2f;
-                  e.speed = 11;
-                  e.spread = 70;
-                  e.gravity = 12;
-                  e.size = 0.14f;
-                  e.endSize = 0.08f;
-                  e.startColor = Color::Rgb(255, 200, 120);
-                  e.endColor = Color{0.3f, 0.2f, 0.15f, 0.2f};
-              }),
-              60);
-        break;
-    case EffectKind::Sparks:
-        Burst(Layer(root, "Spray", {0, 0.3f, 0}, [](ParticleEmitter& e) {
-                  e.lifetime = 0.7f;
-                  e.speed = 8;
-                  e.spread = 55;
-                  e.gravity = 9;
-                  e.size = 0.09f;
-                  e.endSize = 0.02f;
-                  e.startColor = Color::Rgb(255, 250, 210);
-                  e.endColor = Color{1, 0.6f, 0.1f, 0};
-                  e.additive = true;
-              }),
-              90);
-        break;
-    case EffectKind::Splash:
-        Burst(Layer(root, "Droplets", {0, 0.1f, 0}, [](ParticleEmitter& e) {
-                  e.lifetime = 1;
-                  e.speed = 6;
-                  e.spread = 28;
-                  e.radius = 0.3f;
-                  e.gravity = 9.8f;
-                  e.size = 0.16f;
-                  e.endSize = 0.06f;
-                  e.startColor = Color::Rgb(210, 235, 255);
-                  e.endColor = Color{0.7f, 0.85f, 1, 0};
-              }),
-              80);
-        break;
-    case EffectKind::Dust:
-        Burst(Layer(root, "Cloud", {0, 0.2f, 0}, [](ParticleEmitter& e) {
-                  e.lifetime = 1.6f;
-                  e.speed = 3;
-                  e.spread = 85;
-                  e.radius = 0.4f;
-                  e.drag = 2;
-                  e.gravity = -0.3f;
-                  e.size = 0.5f;
-                  e.endSize = 1.8f;
-                  e.startColor = Color{0.62f, 0.52f, 0.38f, 0.6f};
-                  e.endColor = Color{0.7f, 0.62f, 0.5f, 0};
-              }),
-              45);
-        break;
-    case EffectKind::Magic: {
-        Layer(root, "Motes", {0, 0.4f, 0}, [](ParticleEmitter& e) {
-            e.rate = 70;
-            e.lifetime = 1.4f;
-            e.speed = 1;
-            e.spread = 10;
-            e.radius = 1;
-            e.gravity = -1;
-            e.size = 0.16f;
-            e.endSize = 0;
-            e.startColor = Color::Rgb(150, 230, 255);
-            e.endColor = Color{0.7f, 0.3f, 1, 0};
-            e.additive = true;
-        });
-        // A rune that faces the camera (the parent aims) and turns in its own plane (the child spins).
-        GameObject& rune = root.GetWorld().Spawn("Rune", &root);
-        rune.SetLocalPosition({0, 1.2f, 0});
-        rune.Add<SC_Billboard>();
-        GameObject& disc = root.GetWorld().Spawn("RuneDisc", &rune);
-        disc.Add<MeshRenderer>([](MeshRenderer& r) {
-            r.mesh = RuneDisc();
-            r.material.shading = Shading::Unlit;
-            r.material.transparent = true;
-            r.castShadows = false;
-        });
-        disc.Add<RotatorZ>([](RotatorZ& r) { r.rotationVelocityZ = 90; });
-        break;
-    }
-    case EffectKind::Snow:
-        Layer(root, "Flakes", {0, 6, 0}, [](ParticleEmitter& e) {
-            e.rate = 70;
-            e.lifetime = 5;
-            e.speed = 0.6f;
-            e.spread = 20;
-            e.radius = 5;
-            e.gravity = 0.4f;
-            e.size = 0.12f;
-            e.endSize = 0.1f;
-            e.startColor = Color{1, 1, 1, 0.95f};
-            e.endColor = Color{1, 1, 1, 0.3f};
-            e.maxParticles = 400;
-        }, RotX(180));
-        break;
-    case EffectKind::Fireworks:
-        for (auto [name, height, colour] : {std::tuple{"Shell1", 6.0f, Color::Rgb(255, 120, 200)},
-                                            std::tuple{"Shell2", 7.5f, Color::Rgb(255, 220, 90)}})
-            Burst(Layer(root, name, {0, height, 0}, [colour = colour](ParticleEmitter& e) {
-                      e.lifetime = 1.5f;
-                      e.speed = 6;
-                      e.spread = 180;
-                      e.gravity = 2;
-                      e.drag = 1;
-                      e.size = 0.18f;
-                      e.endSize = 0.05f;
-                      e.startColor = colour;
-                      e.endColor = Color{colour.r, colour.g, colour.b, 0};
-                      e.additive = true;
-                  }),
-                  130);
-        break;
-    case EffectKind::Heal:
-        Layer(root, "Glow", {0, 0.1f, 0}, [](ParticleEmitter& e) {
-            e.rate = 40;
-            e.lifetime = 1.6f;
-            e.speed = 1.4f;
-            e.spread = 6;
-            e.radius = 0.8f;
-            e.size = 0.22f;
-            e.endSize = 0;
-            e.startColor = Color::Rgb(150, 255, 160);
-            e.endColor = Color{0.9f, 1, 0.6f, 0};
-            e.additive = true;
-        });
-        break;
-    case EffectKind::Leaves:
-        Layer(root, "Fall", {0, 5, 0}, [](ParticleEmitter& e) {
-            e.rate = 10;
-            e.lifetime = 5;
-            e.speed = 0.4f;
-            e.spread = 60;
-            e.radius = 3;
-            e.gravity = 0.6f;
-            e.drag = 0.5f;
-            e.size = 0.25f;
-            e.endSize = 0.2f;
-            e.startColor = Color::Rgb(220, 150, 40);
-            e.endColor = Color{0.5f, 0.6f, 0.15f, 0.4f};
-        }, RotX(180));
-        break;
-    case EffectKind::Rain:
-        Layer(root, "Drops", {0, 8, 0}, [](ParticleEmitter& e) {
-            e.rate = 320;
-            e.lifetime = 0.7f;
-            e.speed = 12;
-            e.spread = 4;
-            e.radius = 5;
-            e.size = 0.05f;
-            e.endSize = 0.05f;
-            e.startColor = Color{0.75f, 0.85f, 1, 0.7f};
-            e.endColor = Color{0.75f, 0.85f, 1, 0.3f};
-            e.maxParticles = 400;
-        }, RotX(180));
-        break;
-    }
+    for (const LayerRow& row : LayerRows())
+        if (row.kind == kind) AddLayer(root, row);
+    if (kind != EffectKind::Magic) return;
+    // A rune that faces the camera (the parent aims) and turns in its own plane (the child spins).
+    GameObject& rune = root.GetWorld().Spawn("Rune", &root);
+    rune.SetLocalPosition({0, 1.2f, 0});
+    rune.Add<SC_Billboard>();
+    GameObject& disc = root.GetWorld().Spawn("RuneDisc", &rune);
+    disc.Add<MeshRenderer>([](MeshRenderer& r) {
+        r.mesh = RuneDisc();
+        r.material.shading = Shading::Unlit;
+        r.material.transparent = true;
+        r.castShadows = false;
+    });
+    disc.Add<RotatorZ>([](RotatorZ& r) { r.rotationVelocityZ = 90; });
 }
 
 void RegisterEffectTemplates() {
