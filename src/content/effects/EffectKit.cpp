@@ -25,26 +25,31 @@
 namespace prowl {
 namespace {
 
+// How an effect's instance goes: a burst after the usual 2 s, a lasting effect after its own
+// time, a spell after its spell's.
+enum class Ends { Burst, Life, Spell };
+
 struct EffectRow {
     EffectKind kind;
     const char* name;
     const char* caption;
-    float life;  ///< seconds a template instance lives; 0 for bursts (DestroySelf's 2 s)
+    Ends ends;
+    float life;  ///< seconds, for lasting effects and spells
 };
 
 constexpr std::array<EffectRow, 12> Rows{{
-    {EffectKind::Fire, "Fire", "火焰", 2.6f},
-    {EffectKind::Smoke, "Smoke", "浓烟", 4},
-    {EffectKind::Explosion, "Explosion", "爆炸", 0},
-    {EffectKind::Sparks, "Sparks", "火花", 0},
-    {EffectKind::Splash, "Splash", "水花", 0},
-    {EffectKind::Dust, "Dust", "尘土", 0},
-    {EffectKind::Magic, "Magic", "魔法光环", 2.6f},
-    {EffectKind::Snow, "Snow", "飘雪", 5},
-    {EffectKind::Fireworks, "Fireworks", "烟花", 0},
-    {EffectKind::Heal, "Heal", "治愈光点", 2.6f},
-    {EffectKind::Leaves, "Leaves", "落叶", 5},
-    {EffectKind::Rain, "Rain", "下雨", 3},
+    {EffectKind::Fire, "Fire", "火焰", Ends::Life, 2.6f},
+    {EffectKind::Smoke, "Smoke", "浓烟", Ends::Life, 4},
+    {EffectKind::Explosion, "Explosion", "爆炸", Ends::Burst, 0},
+    {EffectKind::Sparks, "Sparks", "火花", Ends::Burst, 0},
+    {EffectKind::Splash, "Splash", "水花", Ends::Burst, 0},
+    {EffectKind::Dust, "Dust", "尘土", Ends::Burst, 0},
+    {EffectKind::Magic, "Magic", "魔法光环", Ends::Spell, 2.6f},
+    {EffectKind::Snow, "Snow", "飘雪", Ends::Life, 5},
+    {EffectKind::Fireworks, "Fireworks", "烟花", Ends::Burst, 0},
+    {EffectKind::Heal, "Heal", "治愈光点", Ends::Spell, 2.6f},
+    {EffectKind::Leaves, "Leaves", "落叶", Ends::Life, 5},
+    {EffectKind::Rain, "Rain", "下雨", Ends::Life, 3},
 }};
 
 const EffectRow& Row(EffectKind kind) { return Rows[static_cast<size_t>(kind)]; }
@@ -204,11 +209,14 @@ void RegisterEffectTemplates() {
     for (EffectKind kind : AllEffects)
         Templates::Register({EffectTemplate(kind), [kind](GameObject& root) {
                                  BuildEffect(root, kind);
-                                 // Bursts go after the usual 2 s; lasting effects after their own time.
-                                 if (const float life = Row(kind).life; life > 0)
-                                     root.Add<LifeTime>([&](LifeTime& t) { t.lifeTime = life; });
-                                 else
-                                     root.Add<DestroySelf>();
+                                 const EffectRow& row = Row(kind);
+                                 switch (row.ends) {
+                                 case Ends::Burst: root.Add<DestroySelf>(); break;
+                                 case Ends::Life: root.Add<LifeTime>([&](LifeTime& t) { t.lifeTime = row.life; }); break;
+                                 case Ends::Spell:
+                                     root.Add<SC_SpellDuration>([&](SC_SpellDuration& d) { d.spellDuration = row.life; });
+                                     break;
+                                 }
                              }});
     Templates::Register({"FloatingLabel", [](GameObject& root) {
                              root.Add<Billboad>();

@@ -27,7 +27,7 @@ std::string EffectTemplate(EffectKind kind);
 void BuildEffect(GameObject& root, EffectKind kind);
 
 /// Registers "EffectFire" ... "EffectRain", each removing itself once it has played (a
-/// burst after 2 s, a continuous effect after its `lifeTime`), and "FloatingLabel": a
+/// burst after 2 s, a lasting effect or a spell after its own time), and "FloatingLabel": a
 /// number that floats over a point of the world and goes after 2 s.
 void RegisterEffectTemplates();
 

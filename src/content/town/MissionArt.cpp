@@ -66,9 +66,12 @@ MissionArt::MissionArt() {
     b.Cylinder(0.5f, 0.5f, 12, 12, Color::Rgb(255, 220, 120, 0.18f), Place({0, 6, 0}));
     beacon = Made(b);
 
-    // Flat, so the camera behind and above the character sees which way it points.
-    b.Box({0.2f, 0.08f, 0.6f}, Color::Rgb(255, 200, 40), Place({0, 0, -0.25f}));
-    b.Frustum({0.75f, 0.08f}, {0, 0.08f}, 0.5f, Color::Rgb(255, 200, 40), Place({0, 0, 0.3f}, RotX(90)));
+    // Two flat arrows crossed along their length: from behind, beside or above, one of them
+    // shows its outline.
+    for (float roll : {0.0f, 90.0f}) {
+        b.Box({0.22f, 0.07f, 0.65f}, Color::Rgb(255, 200, 40), Place({0, 0, -0.28f}, RotZ(roll)));
+        b.Frustum({0.8f, 0.07f}, {0, 0.07f}, 0.55f, Color::Rgb(255, 200, 40), Place({0, 0, 0.3f}, RotZ(roll) * RotX(90)));
+    }
     arrow = Made(b);
 
     b.Sphere(0.22f, 2, Color::Rgb(245, 245, 245));

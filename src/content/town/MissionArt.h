@@ -19,7 +19,7 @@ struct MissionArt {
     std::shared_ptr<const Mesh> blanket;   ///< a picnic blanket, 3 m square, flat
     std::shared_ptr<const Mesh> ring;      ///< a flat ring of radius 1 on y = 0 (scale it)
     std::shared_ptr<const Mesh> beacon;    ///< a column of light 1 m across, 12 m tall
-    std::shared_ptr<const Mesh> arrow;     ///< a flat arrow pointing along +z, 1.1 m long
+    std::shared_ptr<const Mesh> arrow;     ///< points along +z, 1.1 m long, seen from any side
     std::shared_ptr<const Mesh> football;  ///< 0.44 m across, centred on the origin
     ModelNode goat;
     std::shared_ptr<const AnimatorController> goatController;  ///< "idle", "run" while the bool "run"

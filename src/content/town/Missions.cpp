@@ -254,6 +254,10 @@ void BridgeDemolition(Mission& m) {
     GameObject& detonate = ObjectiveButton(m, "explode", "引爆", "icon.target", {0, 170}, placer, "explode");
     placer.throwbtn = place;
     placer.detonator = detonate;
+    // The bomb placed is one of the two on the character's back.
+    place.Get<Button>()->AddListener([carried = Ref<GameObject>(right)] {
+        if (GameObject* bomb = carried.Get()) bomb->SetActive(false);
+    });
 
     GameObject& head = Zone(m, "BridgeHead", {TownPlan::RiverX - 16, 0, TownPlan::FootBridgeZ}, {4, 4});
     GameObject& marker = Mark(m, head, 1.6f);
