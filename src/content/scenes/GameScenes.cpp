@@ -24,13 +24,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/host/AdvertMoment.h"
 #include "game/modes/GenerateTasks.h"
 #include "game/modes/LevelModeTarget.h"
 #include "game/modes/LvFinal.h"
 #include "game/player/Battle.h"
-#include "game/host/AdvertMoment.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/Move.h"
+#include "game/presentation/FloatingNumbers.h"
 #include "game/wildlife/RandomSpawn.h"
 #include "platform/Preferences.h"
 
@@ -131,6 +132,7 @@ WildWorldRig BuildWildWorld(Scene& s) {
     ArmTheBite(*player.predator);
     Ambience(s);
     PlaceNoticeIconsInGame(s);
+    s.Spawn("FloatingNumbers").Add<FloatingNumbers>();
 
     WildWorldRig rig;
     rig.predator = player.predator;
