@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
+#include "platform/ScriptedPictures.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
@@ -346,6 +347,20 @@ std::vector<CommandSpec> BaseCommands() {
         const auto& opened = urls->Opened();
         const bool found = std::any_of(opened.begin(), opened.end(), [&](const std::string& url) { return url.starts_with(a[0]); });
         return Expect(found, opened.empty() ? "none opened" : "last " + opened.back());
+    });
+    // Banner pictures: the scripted downloader answers every address with a picture of its
+    // own colour, or with an error from `download fail URL` on.
+    add({"download", "fail"}, "T", [](ScenarioRunner&, const Args& a) {
+        auto* pictures = dynamic_cast<ScriptedPictures*>(&Pictures::Downloader());
+        if (!pictures) return Failed("no scripted picture downloader");
+        pictures->FailOn(a[0]);
+        return Done();
+    });
+    add({"expect", "download"}, "T", [](ScenarioRunner&, const Args& a) {
+        const auto* pictures = dynamic_cast<const ScriptedPictures*>(&Pictures::Downloader());
+        if (!pictures) return Expect(false, "no scripted picture downloader");
+        const auto& asked = pictures->Requested();
+        return Expect(pictures->WasRequested(a[0]), asked.empty() ? "none asked for" : "last " + asked.back());
     });
     add({"log", "clear"}, "", [](ScenarioRunner& r, const Args&) {
         r.Log().Clear();

@@ -10,6 +10,7 @@
 #include "engine/HoldsGameTime.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/host/AdvertMoment.h"
 #include "platform/HouseAdverts.h"
 #include "platform/PlatformToast.h"
 
@@ -33,6 +34,14 @@ constexpr std::array<Card, 3> Cards{{
 HouseAdverts* HouseService() { return dynamic_cast<HouseAdverts*>(&Adverts::Service()); }
 
 }  // namespace
+
+void PlatformOverlay::Awake() {
+    if (HouseAdverts* service = HouseService()) service->SetMomentCheck(&AdvertMoment::Now);
+}
+
+void PlatformOverlay::OnDestroy() {
+    if (HouseAdverts* service = HouseService()) service->SetMomentCheck(nullptr);
+}
 
 void PlatformOverlay::Update() {
     ShowAdvert();
