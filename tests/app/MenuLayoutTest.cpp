@@ -1,0 +1,98 @@
+// The two menus' panels keep their pieces apart at the reference screen: buttons side by side
+// never touch, a level card's number, picture and caption each have a band of their own, and
+// a mission's lock hides its whole button.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameSession.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "platform/MemoryPreferences.h"
+
+namespace prowl {
+namespace {
+
+/// Pixels between two buttons side by side at 1280 x 720, so each reads as one.
+constexpr float ButtonGap = 8;
+
+struct MenuScene {
+    GameSession session;
+    explicit MenuScene(const char* scene) : session(Parts()) {
+        EXPECT_TRUE(session.Start(scene));
+        session.Tick(1.0f / 60);
+    }
+    static SessionParts Parts() {
+        SessionParts parts;
+        parts.prepareInline = true;
+        parts.prefs = std::make_unique<MemoryPreferences>();
+        return parts;
+    }
+    World& W() { return session.GetWorld(); }
+    /// Shown or hidden.
+    ScreenRect Rect(const GameObject& o) {
+        auto rect = W().Service<UISystem>().ScreenRectOf(o);
+        EXPECT_TRUE(rect.has_value()) << o.Name();
+        return rect.value_or(ScreenRect{});
+    }
+    GameObject& Named(const std::string& name) {
+        for (GameObject* o : W().AllObjects())
+            if (o->Name() == name) return *o;
+        ADD_FAILURE() << "no " << name;
+        return *W().AllObjects().front();
+    }
+};
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b, float gap = 0) {
+    return a.min.x < b.max.x + gap && b.min.x < a.max.x + gap && a.min.y < b.max.y + gap && b.min.y < a.max.y + gap;
+}
+bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
+    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+           inner.max.y <= outer.max.y;
+}
+
+class MenuButtons : public testing::TestWithParam<const char*> {};
+
+TEST_P(MenuButtons, SideBySideKeepAGap) {
+    MenuScene menu(GetParam());
+    std::string touching;
+    for (GameObject* a : menu.W().AllObjects())
+        for (GameObject* b : menu.W().AllObjects()) {
+            if (a >= b || a->Parent() != b->Parent() || !a->Get<Button>() || !b->Get<Button>()) continue;
+            const ScreenRect ra = menu.Rect(*a), rb = menu.Rect(*b);
+            if (Overlap(ra, rb, ButtonGap) && !Inside(ra, rb) && !Inside(rb, ra)) touching += a->Name() + " and " + b->Name() + "\n";
+        }
+    EXPECT_TRUE(touching.empty()) << touching;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, MenuButtons, testing::Values("Menu", "MissionMenu"),
+                         [](const auto& p) { return std::string(p.param); });
+
+TEST(MenuLayout, ALevelCardsNumberPictureAndCaptionNeverOverlap) {
+    MenuScene menu("Menu");
+    for (int i = 1; i <= 6; ++i) {
+        const std::string card = "lv" + std::to_string(i);
+        const ScreenRect number = menu.Rect(menu.Named(card + "Number")), picture = menu.Rect(menu.Named(card + "Picture")),
+                         caption = menu.Rect(menu.Named(card + "Caption"));
+        EXPECT_FALSE(Overlap(number, picture)) << card;
+        EXPECT_FALSE(Overlap(picture, caption)) << card;
+        EXPECT_FALSE(Overlap(number, caption)) << card;
+    }
+}
+
+TEST(MenuLayout, AMissionsLockHidesItsWholeButton) {
+    MenuScene menu("MissionMenu");
+    for (int i = 2; i <= 10; ++i) {
+        GameObject& button = menu.Named("Level" + std::to_string(i));
+        GameObject& lock = button.Child(1);
+        EXPECT_TRUE(Inside(menu.Rect(button), menu.Rect(lock))) << button.Name();
+        EXPECT_EQ(lock.Get<Image>()->color.a, 1.0f) << button.Name() << ": its number would show through";
+    }
+}
+
+}  // namespace
+}  // namespace prowl
