@@ -1,10 +1,11 @@
 // The two menus' panels keep their pieces apart at the reference screen: buttons side by side
-// never touch, a level card's number, picture and caption each have a band of their own, and
-// a mission's lock hides its whole button.
+// never touch, a level or skin card's picture and labels each have a band of their own, and a
+// mission's lock hides its whole button.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "engine/World.h"
@@ -72,16 +73,24 @@ TEST_P(MenuButtons, SideBySideKeepAGap) {
 INSTANTIATE_TEST_SUITE_P(Scenes, MenuButtons, testing::Values("Menu", "MissionMenu"),
                          [](const auto& p) { return std::string(p.param); });
 
-TEST(MenuLayout, ALevelCardsNumberPictureAndCaptionNeverOverlap) {
+TEST(MenuLayout, ACardsPictureAndItsLabelsNeverOverlap) {
     MenuScene menu("Menu");
+    std::vector<std::vector<std::string>> cards;
     for (int i = 1; i <= 6; ++i) {
         const std::string card = "lv" + std::to_string(i);
-        const ScreenRect number = menu.Rect(menu.Named(card + "Number")), picture = menu.Rect(menu.Named(card + "Picture")),
-                         caption = menu.Rect(menu.Named(card + "Caption"));
-        EXPECT_FALSE(Overlap(number, picture)) << card;
-        EXPECT_FALSE(Overlap(picture, caption)) << card;
-        EXPECT_FALSE(Overlap(number, caption)) << card;
+        cards.push_back({card + "Number", card + "Picture", card + "Caption"});
     }
+    for (int i = 1; i <= 10; ++i) {
+        const std::string card = "buyskin" + std::to_string(i) + "Button";
+        cards.push_back({card + "Name", card + "Portrait", card + "Price", card + "Owned"});
+    }
+    for (const std::vector<std::string>& pieces : cards)
+        for (size_t a = 0; a < pieces.size(); ++a)
+            for (size_t b = a + 1; b < pieces.size(); ++b) {
+                if (pieces[a].ends_with("Price") && pieces[b].ends_with("Owned")) continue;  // one shows at a time
+                const ScreenRect first = menu.Rect(menu.Named(pieces[a])), second = menu.Rect(menu.Named(pieces[b]));
+                EXPECT_FALSE(Overlap(first, second)) << pieces[a] << " " << pieces[b];
+            }
 }
 
 TEST(MenuLayout, AMissionsLockHidesItsWholeButton) {

@@ -168,7 +168,7 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {30, 32}, {120, 40}), "500", 30, TextAlign::MiddleLeft, Gold);
     UiCaptionButton(properties, "OnBuy", {0, -28}, {200, 56}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
     GameObject& low = MissionText(offer, "lowCoins", {-360, -50}, {360, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
-    GameObject& look = UiCaptionButton(offer, "lookMai", {-360, -115}, {280, 60}, "金币不够？看视频", Calm, 22);
+    GameObject& look = UiCaptionButton(offer, "lookMai", {-360, -115}, {320, 60}, "金币不够？看视频", Calm, 22);
     look.Get<Button>()->BindOperation(handler, "LookReward");
     offer.SetActive(false);
     screen.Add<CharacterCard>([&](CharacterCard& c) {
