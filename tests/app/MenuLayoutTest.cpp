@@ -3,43 +3,22 @@
 // mission's lock hides its whole button.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
-#include "platform/MemoryPreferences.h"
+#include "support/SceneLayout.h"
 
-namespace prowl {
+namespace prowl::test {
 namespace {
 
 /// Pixels between two buttons side by side at 1280 x 720, so each reads as one.
 constexpr float ButtonGap = 8;
 
-struct MenuScene {
-    GameSession session;
-    explicit MenuScene(const char* scene) : session(Parts()) {
-        EXPECT_TRUE(session.Start(scene));
-        session.Tick(1.0f / 60);
-    }
-    static SessionParts Parts() {
-        SessionParts parts;
-        parts.prepareInline = true;
-        parts.prefs = std::make_unique<MemoryPreferences>();
-        return parts;
-    }
-    World& W() { return session.GetWorld(); }
-    /// Shown or hidden.
-    ScreenRect Rect(const GameObject& o) {
-        auto rect = W().Service<UISystem>().ScreenRectOf(o);
-        EXPECT_TRUE(rect.has_value()) << o.Name();
-        return rect.value_or(ScreenRect{});
-    }
+struct MenuScene : SceneLayout {
+    using SceneLayout::SceneLayout;
+    /// An object by name, shown or hidden (the world's lookup sees active objects only).
     GameObject& Named(const std::string& name) {
         for (GameObject* o : W().AllObjects())
             if (o->Name() == name) return *o;
@@ -47,14 +26,6 @@ struct MenuScene {
         return *W().AllObjects().front();
     }
 };
-
-bool Overlap(const ScreenRect& a, const ScreenRect& b, float gap = 0) {
-    return a.min.x < b.max.x + gap && b.min.x < a.max.x + gap && a.min.y < b.max.y + gap && b.min.y < a.max.y + gap;
-}
-bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
-           inner.max.y <= outer.max.y;
-}
 
 class MenuButtons : public testing::TestWithParam<const char*> {};
 
@@ -104,4 +75,4 @@ TEST(MenuLayout, AMissionsLockHidesItsWholeButton) {
 }
 
 }  // namespace
-}  // namespace prowl
+}  // namespace prowl::test
