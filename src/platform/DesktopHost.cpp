@@ -59,8 +59,10 @@ void DesktopHost::MaybeShowAdvert() {
     const Clock::time_point now = now_();
     const Clock::time_point since = lastAdvert_.value_or(*started_);
     if (now - since < std::chrono::duration<double>(settings_.advertIntervalSeconds)) return;
-    lastAdvert_ = now;
     AdvertService& adverts = Adverts::Service();
+    // A cue over play (a run's first frame) shows nothing, so it spends none of the interval.
+    if (const auto* house = dynamic_cast<const HouseAdverts*>(&adverts); house && !house->AtMoment()) return;
+    lastAdvert_ = now;
     adverts.LoadFullScreenVideo();
     adverts.ShowFullScreenVideo();
 }

@@ -14,7 +14,8 @@ namespace prowl {
 /// Answers the start-up announcement at once, so the desktop game never waits on its host:
 /// the four switches, the banner addresses (when there are any), then the end of start-up.
 /// The request to exit ends the game. The cue "100" shows one of the game's own full-screen
-/// adverts when the settings allow, at most one per interval. The mission menu's "Reward"
+/// adverts when the settings allow, at most one per interval; a cue the house adverts do
+/// not take (over play) spends nothing of it. The mission menu's "Reward"
 /// and "Reward3" (its two video buttons) show one of the game's rewarded videos (with the house advert service) and, watched to
 /// its end, pays it back through "RewardCoins" on "MenuSceneHandler". Its "Service" (the
 /// customer service) is the platform's toast with the support address. Other calls reach no

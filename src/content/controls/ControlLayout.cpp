@@ -16,7 +16,7 @@ const std::vector<ControlRow>& ControlLayout() {
         {"jumpButton", "Space", "跳跃", {Key::Space}, {}, {PadButton::South}, {}, "A"},
         {"creepButton", "C", "潜行", {Key::C}, {}, {PadButton::East}, {}, "B"},
         {"atkButton", "F", "撕咬", {Key::F}, {}, {PadButton::West}, {}, "X"},
-        {"eatButton", "E", "进食（在尸体旁按住）", {Key::E}, {}, {PadButton::North}, {}, "Y"},
+        {"eatButton", "E", "进食（在尸体旁按住）或任务按钮", {Key::E}, {}, {PadButton::North}, {}, "Y"},
         {"drinkButton", "R", "喝水（在水中按住）", {Key::R}, {}, {PadButton::DpadDown}, {}, "十字键下"},
         {"howlButton", "Q", "嚎叫", {Key::Q}, {}, {PadButton::DpadUp}, {}, "十字键上"},
         {"g", "G", "攻击（狂暴任务）", {Key::G}, {}, {PadButton::DpadRight}, {}, "十字键右"},

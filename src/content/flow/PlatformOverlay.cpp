@@ -9,6 +9,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/host/AdvertMoment.h"
 #include "platform/HouseAdverts.h"
 #include "platform/PlatformToast.h"
 
@@ -32,6 +33,14 @@ constexpr std::array<Card, 3> Cards{{
 HouseAdverts* HouseService() { return dynamic_cast<HouseAdverts*>(&Adverts::Service()); }
 
 }  // namespace
+
+void PlatformOverlay::Awake() {
+    if (HouseAdverts* service = HouseService()) service->SetMomentCheck(&AdvertMoment::Now);
+}
+
+void PlatformOverlay::OnDestroy() {
+    if (HouseAdverts* service = HouseService()) service->SetMomentCheck(nullptr);
+}
 
 void PlatformOverlay::Update() {
     ShowAdvert();

@@ -50,8 +50,11 @@ void RegisterMenuTemplates() {
 void BuildMenuNotices(GameObject& canvas) {
     GameObject& panel = MenuCard(canvas, "MsgPanel", {0, 30}, {580, 340}, Color::Rgb(64, 42, 34));
     MenuHeading(panel, "MsgPanelHeading", "金币不足");
-    GameObject& body = UiElement(panel, "MsgPanelText", {0.5f, 0.5f}, {0, 20}, {500, 90});
-    UiLabel(body, "金币不够啦！\n看一段视频，免费领取 200 金币。", 26, TextAlign::MiddleCenter, Muted).wrap = true;
+    // The close button shows a moment after the panel; the last line says so.
+    GameObject& body = UiElement(panel, "MsgPanelText", {0.5f, 0.5f}, {0, 26}, {520, 120});
+    UiLabel(body, "金币不够啦！\n看一段视频，免费领取 200 金币。\n不想看的话，稍等片刻就能关闭。", 26, TextAlign::MiddleCenter,
+            Muted)
+        .wrap = true;
     MenuButton(panel, "GetVideo", {0.5f, 0.5f}, {0, -100}, {280, 72}, "看视频 +200", "icon.video", Green, 28);
     MenuCloseButton(panel, "CloseBtn").SetActive(false);
     panel.SetActive(false);

@@ -14,6 +14,7 @@
 #include "game/modes/GoldCounter.h"
 #include "game/modes/Menu.h"
 #include "game/modes/MissionModeEntry.h"
+#include "game/presentation/LoadExamples.h"
 
 namespace prowl {
 namespace {
@@ -104,6 +105,9 @@ void BuildTitleScreen(GameObject& canvas) {
                    entries[i].caption, entries[i].icon, Inset, 30);
     // The rampage mode's way in is a behaviour of its own; the menu has no operation for it.
     canvas.FindChild("MissionMode")->Add<MissionModeEntry>();
+    // The particle demo, at the right above the host's banner, which reaches the corner.
+    GameObject& effects = MenuButton(canvas, "LoadExample", {1, 0}, {-150, 210}, {260, 60}, "特效展示", "icon.star", Inset, 26);
+    effects.Get<Button>()->BindOperation(effects.Add<LoadExamples>(), "LoadExample", std::string("Effects"));
 }
 
 void BuildModeChoice(GameObject& canvas) {

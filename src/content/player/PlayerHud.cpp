@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/audio/AudioSource.h"
+#include "game/host/AdvertMoment.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/DrinkListener.h"
 #include "game/player/FHB.h"
@@ -185,6 +186,7 @@ void Map(GameObject& hud) {
 void PausePanel(GameObject& hud) {
     GameObject& panel = UiStretched(hud, "PauseBG");
     panel.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.6f}; });
+    panel.Add<AdvertMoment>();
     GameObject& box = UiElement(panel, "PauseBox", {0.5f, 0.5f}, {0, 0}, {420, 320});
     UiPicture(box, "rounded", Panel);
     UiLabel(UiElement(box, "PauseTitle", {0.5f, 0.5f}, {0, 110}, {380, 50}), "暂停", 40);
@@ -196,6 +198,7 @@ void PausePanel(GameObject& hud) {
 void DeathPanel(GameObject& hud) {
     GameObject& panel = UiStretched(hud, "diePic");
     panel.Add<Image>([](Image& im) { im.color = Color::Rgb(60, 8, 8, 0.65f); });
+    panel.Add<AdvertMoment>();
     GameObject& box = UiElement(panel, "DeathBox", {0.5f, 0.5f}, {0, 0}, {600, 400});
     UiPicture(box, "rounded", Panel);
     UiLabel(UiElement(box, "DeathTitle", {0.5f, 0.5f}, {0, 150}, {540, 56}), "你死了", 44);

@@ -7,6 +7,7 @@
 #include "content/town/MissionCharacters.h"
 #include "content/town/MissionUi.h"
 #include "content/town/MissionSounds.h"
+#include "content/town/MouseAsTouchRow.h"
 #include "content/ui/UiKit.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -99,6 +100,7 @@ GameObject& SettingsPanel(GameObject& canvas, MenuSceneHandler& menu, GameObject
     MissionText(settings, "SettingsTitle", {0, 140}, {500, 50}, "设置", 40, Accent);
     music = &MissionSlider(settings, "musicSlider", {0, 60}, "音乐", MusicAtStart);
     sensitivity = &MissionSlider(settings, "sensitivitySlider", {0, 0}, "镜头灵敏度", 0.5f);
+    MouseAsTouchRow(settings, {0, -42});
     NameButton(settings, "Reset", {-135, -110}, Half, "恢复默认", Calm, menu);
     NameButton(settings, "Cross", {135, -110}, Half, "关闭", Accent, menu);
     settings.SetActive(false);

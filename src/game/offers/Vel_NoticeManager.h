@@ -60,6 +60,10 @@ public:
     bool ShowNotice(int type, bool isIcon);
     /// Leaves an icon of `noticeType` counting down `time` seconds, unless one is on screen.
     void AddIconNotice(int noticeType, SpriteHandle sprite, float time);
+    /// The gift of `type` was taken from the panel `taken`: that offer is over, so its icon
+    /// and any other panel of the type still open go too, and none of them pays it again.
+    /// (A later notice of the type is a new offer.)
+    void GiftTaken(int type, const GameObject& taken);
     /// Same year, month and day.
     static bool IsOneDay(const DateTime& t1, const DateTime& t2) { return t1.SameDay(t2); }
 

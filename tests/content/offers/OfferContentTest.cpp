@@ -1,6 +1,7 @@
 // The gift notices as the game makes them: each gift taken by a player's taps, dismissed into
 // its icon and reopened, unique names with everything up, and managers that outlive a scene.
 #include "content/offers/OfferContent.h"
+#include "content/offers/NoticeIconPlace.h"
 
 #include <set>
 
@@ -20,8 +21,10 @@
 namespace prowl::test {
 namespace {
 
-/// Taps as a player: at an element's centre, only when a tap there lands on it.
+/// Taps as a player: at an element's centre, only when a tap there lands on it. The world's
+/// scene shows the notice icons as the game's scenes do.
 struct TapWorld : NoticeWorld {
+    TapWorld() { w.Spawn("NoticeIconPlace").Add<NoticeIconPlace>(); }
     bool Tap(const std::string& name) {
         GameObject* o = w.Find(name);
         UISystem& ui = w.Service<UISystem>();
@@ -119,9 +122,12 @@ TEST(OfferContent, NamesStayUniqueWithEveryNoticeAndIconUp) {
         }
 }
 
+// A scene that places no icons hides them, and they count on; the next one that places
+// them shows them again.
 TEST(OfferContent, TheManagersAndTheirIconsOutliveASceneChange) {
     TapWorld t;
     SceneManager::Register({"Elsewhere", [](Scene&) {}, {}});
+    SceneManager::Register({"Hunt", [](Scene& s) { PlaceNoticeIconsInGame(s); }, {}});
     t.Show(0);
     ASSERT_TRUE(t.Tap("NoticeTeHui_btnClose"));
     t.Seconds(2);
@@ -133,6 +139,11 @@ TEST(OfferContent, TheManagersAndTheirIconsOutliveASceneChange) {
     ASSERT_EQ(t.Icons().size(), 1u);
     t.Seconds(1);
     EXPECT_EQ(t.Icons().front()->txtCountDown->text, "00:29:56");
+    EXPECT_FALSE(t.Tap("NoticeIcon0_btnShowNotice"));
+
+    t.w.Scenes().SwitchNow("Hunt");
+    t.Seconds(1);
+    EXPECT_EQ(t.Icons().front()->txtCountDown->text, "00:29:55");
     ASSERT_TRUE(t.Tap("NoticeIcon0_btnShowNotice"));
     EXPECT_EQ(t.Panels().size(), 1u);
 }

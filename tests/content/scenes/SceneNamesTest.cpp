@@ -47,7 +47,7 @@ TEST_P(SceneNames, AreUniqueAmongActiveObjects) {
 }
 
 // Scenes built since the naming rule; later scenes join the list.
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneNames, testing::Values("Menu", "Boot", "FirstLoad", "Loading", "LoadLvMode"));
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneNames, testing::Values("Menu", "Boot", "FirstLoad", "Loading", "LoadLvMode", "Effects"));
 
 TEST(SceneNames, TheCheckSeesTwoActiveObjectsOfOneName) {
     World w;

@@ -268,6 +268,32 @@ TEST(ControlKit, UiCompatibilityDecidesWhetherPanelsOverTheControlsTakeTheirTouc
     EXPECT_FALSE(ControlKit::GetButton("runButton"));
 }
 
+TEST(ControlKit, MouseAsTouchOffLetsTheMousePassThroughTheControlsButNotTheFingers) {
+    ControlsScene s;
+    // A background element under the run button, as the camera's drag area lies under the HUD.
+    GameObject& back = MakeCanvas(s.w, "Back", -1);
+    int underneath = 0;
+    test::MakeButton(s.w, back, "Under", {0, 0}, {1280, 720}, underneath);
+    s.input.Kit().SetMouseAsTouch(false);
+
+    s.ui.Tap(ScreenAt({440, -160}), UISystem::MousePointer);
+    s.w.RunFrames(2);
+    EXPECT_EQ(underneath, 1) << "the mouse's press went through the run button";
+    EXPECT_EQ(ButtonState("runButton"), "-");
+
+    s.ui.PointerDown(1, ScreenAt({440, -160}));
+    s.w.RunFrames(2);
+    EXPECT_TRUE(ControlKit::GetButton("runButton")) << "a finger still presses it";
+    s.ui.PointerUp(1, ScreenAt({440, -160}));
+    s.w.RunFrames(2);
+
+    s.input.Kit().SetMouseAsTouch(true);
+    s.ui.PointerDown(UISystem::MousePointer, ScreenAt({440, -160}));
+    s.w.RunFrames(2);
+    EXPECT_TRUE(ControlKit::GetButton("runButton"));
+    EXPECT_EQ(underneath, 1);
+}
+
 TEST(ControlKit, UnknownNamesReadAsAtRest) {
     World w;
     w.RunFrames(1);

@@ -1,0 +1,32 @@
+// MouseAsTouchRow: its caption and buttons.
+#include "content/town/MouseAsTouchRow.h"
+
+#include <string>
+
+#include "content/town/MissionUi.h"
+#include "content/ui/UiKit.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/presentation/UICompatibility.h"
+
+namespace prowl {
+
+void MouseAsTouchRow(GameObject& panel, Vec2 position) {
+    GameObject& row = UiElement(panel, "MouseAsTouch", {0.5f, 0.5f}, position, {520, 44});
+    UICompatibility& setting = row.Add<UICompatibility>();
+    UiLabel(UiElement(row, "MouseAsTouchCaption", {0.5f, 0.5f}, {-110, 0}, {280, 40}), "鼠标操作摇杆和按钮", 24,
+            TextAlign::MiddleRight);
+    struct Choice {
+        const char* name;
+        const char* caption;
+        const char* value;
+        float x;
+    };
+    for (const Choice& c : {Choice{"SetCompatibility", "开", "true", 90}, Choice{"UICompatibility_SetCompatibility", "关", "false", 190}}) {
+        GameObject& button = UiCaptionButton(row, c.name, {c.x, 0}, {80, 40}, c.caption, MissionStyle::Calm, 24);
+        if (GameObject* label = button.FindChild("Caption")) label->SetName(std::string(c.name) + "Caption");
+        button.Get<Button>()->BindOperation(setting, "SetCompatibility", std::string(c.value));
+    }
+}
+
+}  // namespace prowl
