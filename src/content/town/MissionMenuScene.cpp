@@ -98,9 +98,9 @@ GameObject& MainPanel(GameObject& canvas, MenuSceneHandler& menu) {
 GameObject& SettingsPanel(GameObject& canvas, MenuSceneHandler& menu, GameObject*& music, GameObject*& sensitivity) {
     GameObject& settings = MissionPanel(canvas, "settings", {600, 380});
     MissionText(settings, "SettingsTitle", {0, 140}, {500, 50}, "设置", 40, Accent);
-    music = &MissionSlider(settings, "musicSlider", {0, 60}, "音乐", MusicAtStart);
-    sensitivity = &MissionSlider(settings, "sensitivitySlider", {0, 0}, "镜头灵敏度", 0.5f);
-    MouseAsTouchRow(settings, {0, -42});
+    music = &MissionSlider(settings, "musicSlider", {0, 70}, "音乐", MusicAtStart);
+    sensitivity = &MissionSlider(settings, "sensitivitySlider", {0, 20}, "镜头灵敏度", 0.5f);
+    MouseAsTouchRow(settings, {0, -30});
     NameButton(settings, "Reset", {-135, -110}, Half, "恢复默认", Calm, menu);
     NameButton(settings, "Cross", {135, -110}, Half, "关闭", Accent, menu);
     settings.SetActive(false);
