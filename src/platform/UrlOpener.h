@@ -48,6 +48,7 @@ public:
     void Open(std::string_view url) override;
     std::vector<std::string> TakeUnopened() override;
 
+private:
     /// Shared with the waiting threads, which may outlive the opener; the log is written
     /// when the main thread takes them.
     struct Unopened {
@@ -58,8 +59,6 @@ public:
         std::vector<Entry> urls;
         void Add(std::string url, std::string reason);
     };
-
-private:
     std::string program_;
     std::shared_ptr<Unopened> unopened_ = std::make_shared<Unopened>();
 };
