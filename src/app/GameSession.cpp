@@ -46,6 +46,7 @@ GameSession::GameSession(SessionParts parts) {
     // A store that keeps progress in a file retries what the disk refused; others ignore it.
     world.Service<UnsavedRetry>();
     world.Service<PictureDeliveries>();
+    world.Service<UnopenedUrlToasts>();
     if (parts.autoplay) Autoplay::Install(world, parts.seed);
 }
 

@@ -24,7 +24,9 @@
 #include "game/offers/Quen_NoticeUI.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/Move.h"
+#include "platform/DesktopHost.h"
 #include "platform/Preferences.h"
+#include "platform/UrlOpener.h"
 #include "support/SceneSweep.h"
 
 namespace prowl {
@@ -90,6 +92,9 @@ Captions RunTimeCaptions() {
     for (auto problem : {SaveStatus::Problem::OtherGame, SaveStatus::Problem::ReadOnly, SaveStatus::Problem::Unusable})
         add(SaveNotice({problem, 0}), "SaveNotice");
     add(SaveNotice({SaveStatus::Problem::None, 3}), "SaveNotice");
+    for (const char* url : {"mailto:help@prowl.test?subject=HELP", "https://prowl.test/"})
+        add(Urls::UnopenedLine(url), "Urls::UnopenedLine");
+    add(DesktopHost::ServiceLine("help@prowl.test"), "DesktopHost::ServiceLine");
     add(HelpTitle, "desktop help");
     add(HelpHint, "desktop hint");
     add(FrameRateLine(59.9, 16.7), "desktop statistics");

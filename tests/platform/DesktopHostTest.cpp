@@ -1,12 +1,15 @@
 // The desktop host: its settings file (defaults, values, errors with their lines), the start-up
-// answers, the exit, and the rate-limited house advert on the cue "100".
+// answers, the exit, the rate-limited house advert on the cue "100", and the customer service.
 #include "platform/DesktopHost.h"
 
 #include <gtest/gtest.h>
 
 #include "ScratchDir.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "platform/HouseAdverts.h"
+#include "platform/PlatformToast.h"
+#include "platform/PlayerSettings.h"
 #include "platform/ScriptedAdverts.h"
 
 namespace prowl::test {
@@ -161,6 +164,19 @@ TEST(DesktopHost, ExitEndsTheGameAndOtherCallsReachNoOne) {
     EXPECT_EQ(t.quits, 0);
     t.host.Call("qorToJava_exit", std::nullopt);
     EXPECT_EQ(t.quits, 1);
+}
+
+TEST(DesktopHost, CustomerServiceShowsTheSupportAddressOnTheToast) {
+    World world;
+    PlayerSettings settings;
+    settings.supportMail = "help@prowl.test";
+    Settings::Install(settings);
+    ConnectedHost t;
+    t.host.Call("Service", std::nullopt);
+    ASSERT_TRUE(world.Service<PlatformToast>().Current());
+    EXPECT_EQ(world.Service<PlatformToast>().Current()->text, "联系客服请写信至 help@prowl.test");
+    EXPECT_TRUE(t.posted.empty());
+    Settings::Install({});
 }
 
 TEST(DesktopHost, TheCueShowsAHouseAdvertAtMostOncePerInterval) {

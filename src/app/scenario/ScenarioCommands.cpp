@@ -348,6 +348,14 @@ std::vector<CommandSpec> BaseCommands() {
         const bool found = std::any_of(opened.begin(), opened.end(), [&](const std::string& url) { return url.starts_with(a[0]); });
         return Expect(found, opened.empty() ? "none opened" : "last " + opened.back());
     });
+    // From `url fail` on, every address opened is reported back unopened, as on a desktop
+    // without a mail program.
+    add({"url", "fail"}, "", [](ScenarioRunner&, const Args&) {
+        auto* urls = dynamic_cast<RecordingUrlOpener*>(&Urls::Opener());
+        if (!urls) return Failed("no recording URL opener");
+        urls->FailEveryOpening(true);
+        return Done();
+    });
     // Banner pictures: the scripted downloader answers every address with a picture of its
     // own colour, or with an error from `download fail URL` on.
     add({"download", "fail"}, "T", [](ScenarioRunner&, const Args& a) {

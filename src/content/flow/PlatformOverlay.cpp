@@ -124,9 +124,11 @@ void SpawnPlatformOverlay(World& world) {
     });
     advert.SetActive(false);
 
-    GameObject& toast = UiElement(canvas, "PlatformToast", {0.5f, 0}, {0, 110}, {640, 56});
+    // Room for two lines: a toast may carry an address to write to.
+    GameObject& toast = UiElement(canvas, "PlatformToast", {0.5f, 0}, {0, 110}, {800, 88});
     UiPicture(toast, "rounded", Color::Rgb(20, 22, 28, 0.85f)).raycastTarget = false;
-    Text& toastText = UiLabel(UiStretched(toast, "PlatformToast_Text"), "", 26);
+    Text& toastText = UiLabel(UiElement(toast, "PlatformToast_Text", {0.5f, 0.5f}, {0, 0}, {760, 80}), "", 26);
+    toastText.wrap = true;
     toast.SetActive(false);
 
     world.Spawn("PlatformOverlayDriver", &canvas).Add<PlatformOverlay>([&](PlatformOverlay& o) {

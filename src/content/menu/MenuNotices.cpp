@@ -17,7 +17,6 @@ namespace {
 
 using namespace MenuStyle;
 
-
 // A pill with a line of text, `width` units wide.
 GameObject& Pill(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, float width, std::string text, Color color) {
     GameObject& o = UiElement(parent, name, anchor, position, {width, 60});
@@ -29,7 +28,8 @@ GameObject& Pill(GameObject& parent, std::string name, Vec2 anchor, Vec2 positio
 void BuildBuyOk(GameObject& root) {
     root.Add<Canvas>([](Canvas& c) { c.sortingOrder = 40; });
     root.Add<RectTransform>().StretchToParent();
-    GameObject& card = Pill(root, "buyOkCard", {0.5f, 1}, {0, -150}, 300, "   购买成功！", Green);
+    // Low on the screen, clear of the gold shop's heading; the packs are taken, not bought.
+    GameObject& card = Pill(root, "buyOkCard", {0.5f, 0}, {0, 60}, 300, "   领取成功！", Green);
     MenuIcon(card, "buyOkCheck", "icon.check", {-100, 0}, 34);
 }
 
@@ -58,7 +58,9 @@ void BuildMenuNotices(GameObject& canvas) {
     MenuButton(panel, "GetVideo", {0.5f, 0.5f}, {0, -100}, {280, 72}, "看视频 +200", "icon.video", Green, 28);
     MenuCloseButton(panel, "CloseBtn").SetActive(false);
     panel.SetActive(false);
-    UiElement(canvas, "lackPos", {0.5f, 0.5f}, {0, 240}, {300, 60});
+    // Under the shortage panel, which is up whenever a short notice comes: clear of the
+    // headings and buttons of the panels it opens over.
+    UiElement(canvas, "lackPos", {0.5f, 0.5f}, {0, -185}, {300, 60});
 
     GameObject& tip = Pill(canvas, "lowCashTip", {0.5f, 0}, {0, 60}, 560, "打猎、完成任务和通关都能赚取金币", Color{0, 0, 0, 0.7f});
     tip.Add<LowCashHandler>();

@@ -41,15 +41,17 @@ void LevelButtons(GameObject& card) {
         GameObject& o = UiElement(card, name, {0.5f, 0.5f}, at, {300, 200});
         UiPicture(o, "rounded", Inset);
         o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
-        GameObject& picture = UiElement(o, name + "Picture", {0.5f, 0.5f}, {0, 22}, {210, 140});
+        // Three bands of the 200-unit card, top to bottom: the number, the picture, the caption.
+        MenuText(o, name + "Number", "第" + std::to_string(i + 1) + "关", {-80, 78}, {120, 32}, 24, Accent,
+                 TextAlign::MiddleLeft);
+        GameObject& picture = UiElement(o, name + "Picture", {0.5f, 0.5f}, {0, 4}, {210, 112});
         picture.Add<Image>([&](Image& im) {
             im.sprite = art.levelPortraits[i];
             im.preserveAspect = true;
             im.raycastTarget = false;
         });
-        MenuText(o, name + "Number", "第" + std::to_string(i + 1) + "关", {-100, 75}, {80, 36}, 24, Accent);
         const auto target = LevelTargetOf(Menu::DefaultValues[i]);
-        MenuText(o, name + "Caption", std::string("猎杀") + (target ? target->name : ""), {0, -72}, {280, 40}, 28);
+        MenuText(o, name + "Caption", std::string("猎杀") + (target ? target->name : ""), {0, -74}, {280, 36}, 28);
     }
 }
 
@@ -63,7 +65,9 @@ struct Attribute {
     Color color;
 };
 const std::array<Attribute, 4> Attributes{{
-    {"UpHp", "lvhp", "hpt", "icon.heart", "生命", "被咬时受到的伤害更少", Color::Rgb(214, 64, 64)},
+    // Bites take their full toll whatever this level: it weighs only in hits dealt through the
+    // controller's BeHited, and nothing in the game deals one.
+    {"UpHp", "lvhp", "hpt", "icon.heart", "生命", "只提升等级，被咬的伤害不变", Color::Rgb(214, 64, 64)},
     {"UpHug", "lvhug", "hugt", "icon.eat", "饥饿", "饥饿得更慢", Color::Rgb(222, 150, 60)},
     {"UpThirsty", "lvthir", "tht", "icon.drop", "口渴", "口渴得更慢", Color::Rgb(70, 140, 230)},
     {"UpEp", "lvep", "ept", "icon.run", "体力", "奔跑时体力消耗更慢", Color::Rgb(240, 210, 70)},
@@ -101,8 +105,8 @@ void BuildTitleScreen(GameObject& canvas) {
                    entries[i].caption, entries[i].icon, Inset, 30);
     // The rampage mode's way in is a behaviour of its own; the menu has no operation for it.
     canvas.FindChild("MissionMode")->Add<MissionModeEntry>();
-    // The particle demo, in the corner above the disclaimer's button.
-    GameObject& effects = MenuButton(canvas, "LoadExample", {1, 0}, {-150, 100}, {260, 60}, "特效展示", "icon.star", Inset, 26);
+    // The particle demo, at the right above the host's banner, which reaches the corner.
+    GameObject& effects = MenuButton(canvas, "LoadExample", {1, 0}, {-150, 210}, {260, 60}, "特效展示", "icon.star", Inset, 26);
     effects.Get<Button>()->BindOperation(effects.Add<LoadExamples>(), "LoadExample", std::string("Effects"));
 }
 
@@ -134,7 +138,7 @@ void BuildUpgradePanel(GameObject& canvas) {
         GameObject& line = MenuCard(card, row, {0, 130 - static_cast<float>(i) * 106}, {820, 92}, Inset);
         MenuIcon(line, row + "Icon", a.icon, {-360, 0}, 52, a.color);
         MenuText(line, row + "Caption", a.caption, {-250, 14}, {120, 40}, 32, Color::White(), TextAlign::MiddleLeft);
-        MenuText(line, row + "About", a.about, {-190, -22}, {240, 30}, 20, Muted, TextAlign::MiddleLeft);
+        MenuText(line, row + "About", a.about, {-170, -22}, {280, 30}, 20, Muted, TextAlign::MiddleLeft);
         MenuText(line, a.levelLabel, "LV.0", {30, 0}, {120, 44}, 32, Accent);
         MenuGoldCounter(line, a.priceLabel, {190, 0}, 28);
         MenuButton(line, a.operation, {0.5f, 0.5f}, {335, 0}, {130, 64}, "升级", nullptr, Green, 30);

@@ -47,7 +47,8 @@ void SkinButton(GameObject& strip, int n) {
         im.color = SkinCard;
     });
     o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("rounded"); });
-    GameObject& picture = UiElement(o, name + "Portrait", {0.5f, 0.5f}, {0, 22}, {240, 160});
+    // Three bands of the card, top to bottom: the name, the picture, the price or "已拥有".
+    GameObject& picture = UiElement(o, name + "Portrait", {0.5f, 0.5f}, {0, 3}, {240, 130});
     picture.Add<Image>([&](Image& im) {
         im.sprite = art.skinPortraits[static_cast<size_t>(n - 1)];
         im.preserveAspect = true;
@@ -58,7 +59,8 @@ void SkinButton(GameObject& strip, int n) {
     GameObject& price = UiElement(o, name + "Price", {0.5f, 0.5f}, {0, -84}, {200, 40});
     MenuGoldCounter(price, name + "PriceLabel", {10, 0}, 26);
     GameObject& owned = UiElement(o, name + "Owned", {0.5f, 0.5f}, {0, -84}, {200, 40});
-    UiLabel(owned, "已拥有", 26, TextAlign::MiddleCenter, Green);
+    // White: an owned card is filled with the green of its frame.
+    UiLabel(owned, "已拥有", 26);
     owned.SetLocalScale(0.0f);
 
     GameObject& marker = UiElement(o, "u" + std::to_string(n), {1, 1}, {-26, -26}, {44, 44});
@@ -87,7 +89,7 @@ void GoldShop(GameObject& shop) {
         UiPicture(o, "rounded", Inset);
         o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
         MenuIcon(o, std::string(p.operation) + "Icon", p.icon, {0, 50}, 96 + 12 * static_cast<float>(i % 3), p.color);
-        MenuText(o, std::string(p.operation) + "Gives", p.gives, {0, -40}, {190, 44}, 30, p.color);
+        MenuText(o, std::string(p.operation) + "Gives", p.gives, {0, -40}, {190, 44}, 28, p.color);
         GameObject& take = UiElement(o, std::string(p.operation) + "Take", {0.5f, 0.5f}, {0, -100}, {150, 50});
         UiPicture(take, "rounded", Green).raycastTarget = false;
         MenuText(take, std::string(p.operation) + "TakeCaption", "领取", {0, 0}, {150, 50}, 26);

@@ -7,6 +7,8 @@
 #include "content/ui/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/presentation/MouseAsTouchMark.h"
 #include "game/presentation/UICompatibility.h"
 
 namespace prowl {
@@ -22,10 +24,15 @@ void MouseAsTouchRow(GameObject& panel, Vec2 position) {
         const char* value;
         float x;
     };
+    MouseAsTouchMark& mark = row.Add<MouseAsTouchMark>([](MouseAsTouchMark& m) {
+        m.chosen = MissionStyle::Accent;
+        m.other = MissionStyle::Calm;
+    });
     for (const Choice& c : {Choice{"SetCompatibility", "开", "true", 90}, Choice{"UICompatibility_SetCompatibility", "关", "false", 190}}) {
         GameObject& button = UiCaptionButton(row, c.name, {c.x, 0}, {80, 40}, c.caption, MissionStyle::Calm, 24);
         if (GameObject* label = button.FindChild("Caption")) label->SetName(std::string(c.name) + "Caption");
         button.Get<Button>()->BindOperation(setting, "SetCompatibility", std::string(c.value));
+        (std::string(c.value) == "true" ? mark.onButton : mark.offButton) = *button.Get<Image>();
     }
 }
 

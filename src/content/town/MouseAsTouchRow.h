@@ -8,8 +8,8 @@ namespace prowl {
 class GameObject;
 
 /// A caption and two buttons, on and off, at `position` on a panel; both call
-/// UICompatibility.SetCompatibility. The first is named after the operation, the second
-/// carries the behaviour's name as a prefix.
+/// UICompatibility.SetCompatibility, and the one that holds is drawn in the accent colour.
+/// The first is named after the operation, the second carries the behaviour's name as a prefix.
 void MouseAsTouchRow(GameObject& panel, Vec2 position);
 
 }  // namespace prowl
