@@ -223,13 +223,17 @@ void FoodRun(Mission& m) {
 }
 
 // The two bombs on the character's back, shown by throwbomb in missions 2 and 3.
-std::pair<GameObject*, GameObject*> CarriedBombs(Mission& m) {
+struct BombPair {
+    GameObject* left;
+    GameObject* right;
+};
+BombPair CarriedBombs(Mission& m) {
     return {&Carried(m, "goatbumb", m.art.bomb, {0.32f, 1.1f, -0.35f}), &Carried(m, "goatbumb1", m.art.bomb, {-0.32f, 1.1f, -0.35f})};
 }
 
 // 2: the bombs carried down the main street, past burning drums, to the ammunition boxes.
 void BombDelivery(Mission& m) {
-    auto [left, right] = CarriedBombs(m);
+    const BombPair bombs = CarriedBombs(m);
     for (auto [name, at] : {std::pair{"Drum1", Vec3{-52, 0, 2.3f}}, std::pair{"Drum2", Vec3{-44, 0, -2.3f}},
                             std::pair{"Drum3", Vec3{-18, 0, 2.3f}}, std::pair{"Drum4", Vec3{-13, 0, -2.3f}}})
         Hazard(m, name, at);
@@ -238,15 +242,15 @@ void BombDelivery(Mission& m) {
     Draw(m.Placed("AmmoBoxes", {-6, 0, 4.6f}, 90, &depot), m.art.ammoBox);
     Draw(m.Placed("AmmoBoxesTop", {-6, 0.6f, 4.6f}, 80, &depot), m.art.ammoBox);
     depot.Add<throwbomb>([&](throwbomb& t) {
-        t.goatbumb = left;
-        t.goatbumb1 = right;
+        t.goatbumb = bombs.left;
+        t.goatbumb1 = bombs.right;
     });
     Guide(m, {&marker});
 }
 
 // 3: a bomb placed on the footbridge from its west end and set off from the bank.
 void BridgeDemolition(Mission& m) {
-    auto [left, right] = CarriedBombs(m);
+    const BombPair bombs = CarriedBombs(m);
     GameObject& spot = m.Placed("BombSpot", {TownPlan::RiverX, 0, TownPlan::FootBridgeZ});
     m.Placed("BombMark", {TownPlan::RiverX, 0.02f, TownPlan::FootBridgeZ}, 0, &spot);
     placebumb& placer = spot.Add<placebumb>([](placebumb& p) { p.throwingbumb = "PlacedBomb"; });
@@ -255,7 +259,7 @@ void BridgeDemolition(Mission& m) {
     placer.throwbtn = place;
     placer.detonator = detonate;
     // The bomb placed is one of the two on the character's back.
-    place.Get<Button>()->AddListener([carried = Ref<GameObject>(right)] {
+    place.Get<Button>()->AddListener([carried = Ref<GameObject>(bombs.right)] {
         if (GameObject* bomb = carried.Get()) bomb->SetActive(false);
     });
 
@@ -263,8 +267,8 @@ void BridgeDemolition(Mission& m) {
     GameObject& marker = Mark(m, head, 1.6f);
     head.Add<throwbomb>([&](throwbomb& t) {
         t.throwbtn = place;
-        t.goatbumb = left;
-        t.goatbumb1 = right;
+        t.goatbumb = bombs.left;
+        t.goatbumb1 = bombs.right;
     });
     Guide(m, {&marker});
 }
