@@ -22,17 +22,17 @@ using namespace MissionStyle;
 // A round control fed to the kit under `kitButton`, with an icon.
 void ControlCircle(GameObject& parent, std::string name, const char* kitButton, Vec2 position, float size, const char* icon,
                    Color color) {
-    GameObject& o = UiElement(parent, std::move(name), {1, 0}, position, {size, size});
+    GameObject& o = UiElement(parent, name, {1, 0}, position, {size, size});
     UiPicture(o, "circle", color);
     o.Add<ControlButton>([&](ControlButton& b) { b.buttonName = kitButton; });
-    UiPicture(UiElement(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
+    UiPicture(UiElement(o, name + "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
 }
 
-GameObject& Badge(GameObject& hud, const char* name, const char* caption, Color color) {
+GameObject& Badge(GameObject& hud, const std::string& name, const char* caption, Color color) {
     GameObject& badge = UiElement(hud, name, {0, 1}, {110, -110}, {190, 56});
     UiPicture(badge, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    UiPicture(UiElement(badge, "Icon", {0, 0.5f}, {30, 0}, {40, 40}), "icon.paw", color).raycastTarget = false;
-    UiLabel(UiElement(badge, "Name", {0.5f, 0.5f}, {22, 0}, {130, 44}), caption, 26, TextAlign::MiddleLeft);
+    UiPicture(UiElement(badge, name + "Icon", {0, 0.5f}, {30, 0}, {40, 40}), "icon.paw", color).raycastTarget = false;
+    UiLabel(UiElement(badge, name + "Name", {0.5f, 0.5f}, {22, 0}, {130, 44}), caption, 26, TextAlign::MiddleLeft);
     return badge;
 }
 
@@ -45,7 +45,7 @@ GameObject& Controls(GameObject& hud, GameMenuHandler& menu) {
     GameObject& controls = UiStretched(hud, "mobileControls");
     GameObject& stick = UiElement(controls, "Joystick", {0, 0}, {170, 170}, {220, 220});
     UiPicture(stick, "joystick", Color{0.1f, 0.12f, 0.16f, 0.45f});
-    GameObject& knob = UiElement(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {90, 90});
+    GameObject& knob = UiElement(stick, "JoystickKnob", {0.5f, 0.5f}, {0, 0}, {90, 90});
     UiPicture(knob, "knob", Color{1, 1, 1, 0.8f}).raycastTarget = false;
     stick.Add<Joystick>([&](Joystick& j) { j.handle = knob.Get<RectTransform>(); });
 

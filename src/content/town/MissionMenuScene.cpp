@@ -91,7 +91,7 @@ GameObject& MainPanel(GameObject& canvas, MenuSceneHandler& menu) {
         NameButton(main, name, {X, y}, Wide, caption, std::string(name) == "Play" ? Accent : Calm, menu);
         y -= 78;
     }
-    UiCaptionButton(main, "EmailUs", {X, y}, Wide, "意见反馈", Calm, 26).Get<Button>()->BindOperation(menu, "EmailUs");
+    MissionButton(main, "EmailUs", {X, y}, Wide, "意见反馈", Calm, 26).Get<Button>()->BindOperation(menu, "EmailUs");
     return main;
 }
 
@@ -146,7 +146,7 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     UiPicture(UiElement(purse, "GoldIcon", {0, 0.5f}, {32, 0}, {40, 40}), "icon.gold", Gold).raycastTarget = false;
     GameObject& coins = UiElement(purse, "coins", {0.5f, 0.5f}, {20, 0}, {150, 44});
     UiLabel(coins, "0", 30, TextAlign::MiddleLeft, Gold);
-    GameObject& video = UiCaptionButton(screen, "WatchVideo", {520, 230}, {200, 60}, "看视频 +100", Calm, 24);
+    GameObject& video = MissionButton(screen, "WatchVideo", {520, 230}, {200, 60}, "看视频 +100", Calm, 24);
     video.Get<Button>()->BindOperation(menu, "RewardVideoFunction");
 
     auto& handler = screen.Add<CharacterSelectionHandler>();
@@ -168,9 +168,9 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     UiPicture(properties, "rounded", Card);
     UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-52, 32}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
     UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {30, 32}, {120, 40}), "500", 30, TextAlign::MiddleLeft, Gold);
-    UiCaptionButton(properties, "OnBuy", {0, -28}, {200, 56}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
+    MissionButton(properties, "OnBuy", {0, -28}, {200, 56}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
     GameObject& low = MissionText(offer, "lowCoins", {-360, -50}, {360, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
-    GameObject& look = UiCaptionButton(offer, "lookMai", {-360, -115}, {320, 60}, "金币不够？看视频", Calm, 22);
+    GameObject& look = MissionButton(offer, "lookMai", {-360, -115}, {320, 60}, "金币不够？看视频", Calm, 22);
     look.Get<Button>()->BindOperation(handler, "LookReward");
     offer.SetActive(false);
     screen.Add<CharacterCard>([&](CharacterCard& c) {
@@ -198,22 +198,22 @@ GameObject& LevelScreen(GameObject& canvas, MenuSceneHandler& menu) {
     for (int i = 1; i <= 10; ++i) {
         const float x = static_cast<float>((i - 1) % 5 - 2) * 160, y = (i <= 5 ? 90.0f : -60.0f);
         const std::string name = "Level" + std::to_string(i);
-        GameObject& button = UiCaptionButton(screen, name, {x, y}, {130, 130}, std::to_string(i), Accent, 48);
+        GameObject& button = MissionButton(screen, name, {x, y}, {130, 130}, std::to_string(i), Accent, 48);
         button.Get<Button>()->BindOperation(menu, "OnLevelButton", std::to_string(i));
         // The second child covers the button until the mission is unlocked: opaque, and a unit
         // wider each way so no edge of it shows, so nothing of the number shows through. A press
         // goes to the nearest handler above what it hits, so the lock holds a button of its own
         // that does nothing: otherwise the press would reach the mission's button through it.
-        GameObject& lock = UiElement(button, "Lock", {0.5f, 0.5f}, {0, 0}, {132, 132});
+        GameObject& lock = UiElement(button, name + "Lock", {0.5f, 0.5f}, {0, 0}, {132, 132});
         UiPicture(lock, "rounded", Color::Rgb(58, 62, 76));
         lock.Add<Button>();
-        UiPicture(UiElement(lock, "LockIcon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon.lock").raycastTarget = false;
+        UiPicture(UiElement(lock, name + "LockIcon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon.lock").raycastTarget = false;
         if (i == 1) lock.SetActive(false);  // the first mission is always open
         handler.levels.push_back(button);
     }
     NameButton(screen, "LevelBack", {-150, -210}, Wide, "返回", Calm, menu);
     GameObject& current = NameButton(screen, "LevelNext", {150, -210}, Wide, CurrentMissionCaption::Line(1), Accent, menu);
-    current.Add<CurrentMissionCaption>([&](CurrentMissionCaption& c) { c.caption = *current.FindChild("Caption")->Get<Text>(); });
+    current.Add<CurrentMissionCaption>([&](CurrentMissionCaption& c) { c.caption = *current.FindChild("LevelNextCaption")->Get<Text>(); });
     screen.SetActive(false);
     return screen;
 }

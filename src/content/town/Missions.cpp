@@ -146,6 +146,7 @@ void Hazard(Mission& m, std::string name, Vec3 at) {
     drum.Add<levelfail>([&](levelfail& f) { f.gameover = m.hud.gameover; });
     GameObject& fire = m.Placed(name + "Fire", at + Vec3{0, 1, 0}, 0, &drum);
     BuildEffect(fire, EffectKind::Fire);
+    NameAfterOwner(fire);
     fire.Add<Light>([](Light& l) {
         l.type = LightType::Point;
         l.color = Color::Rgb(255, 150, 60);

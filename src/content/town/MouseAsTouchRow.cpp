@@ -29,8 +29,7 @@ void MouseAsTouchRow(GameObject& panel, Vec2 position) {
         m.other = MissionStyle::Calm;
     });
     for (const Choice& c : {Choice{"SetCompatibility", "开", "true", 90}, Choice{"UICompatibility_SetCompatibility", "关", "false", 190}}) {
-        GameObject& button = UiCaptionButton(row, c.name, {c.x, 0}, {80, 40}, c.caption, MissionStyle::Calm, 24);
-        if (GameObject* label = button.FindChild("Caption")) label->SetName(std::string(c.name) + "Caption");
+        GameObject& button = MissionButton(row, c.name, {c.x, 0}, {80, 40}, c.caption, MissionStyle::Calm, 24);
         button.Get<Button>()->BindOperation(setting, "SetCompatibility", std::string(c.value));
         (std::string(c.value) == "true" ? mark.onButton : mark.offButton) = *button.Get<Image>();
     }
