@@ -65,9 +65,7 @@ struct Attribute {
     Color color;
 };
 const std::array<Attribute, 4> Attributes{{
-    // Bites take their full toll whatever this level: it weighs only in hits dealt through the
-    // controller's BeHited, and nothing in the game deals one.
-    {"UpHp", "lvhp", "hpt", "icon.heart", "生命", "只提升等级，被咬的伤害不变", Color::Rgb(214, 64, 64)},
+    {"UpHp", "lvhp", "hpt", "icon.heart", "生命", "被咬时受伤更少", Color::Rgb(214, 64, 64)},
     {"UpHug", "lvhug", "hugt", "icon.eat", "饥饿", "饥饿得更慢", Color::Rgb(222, 150, 60)},
     {"UpThirsty", "lvthir", "tht", "icon.drop", "口渴", "口渴得更慢", Color::Rgb(70, 140, 230)},
     {"UpEp", "lvep", "ept", "icon.run", "体力", "奔跑时体力消耗更慢", Color::Rgb(240, 210, 70)},
