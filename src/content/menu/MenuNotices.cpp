@@ -30,7 +30,7 @@ void BuildBuyOk(GameObject& root) {
     root.Add<RectTransform>().StretchToParent();
     // Low on the screen, clear of the gold shop's heading; the packs are taken, not bought.
     GameObject& card = Pill(root, "buyOkCard", {0.5f, 0}, {0, 60}, 300, "   领取成功！", Green);
-    MenuIcon(card, "buyOkCheck", "icon.check", {-100, 0}, 34);
+    UiIcon(card, "buyOkCheck", "icon.check", {-100, 0}, 34);
 }
 
 void BuildLackGolds(GameObject& root) {

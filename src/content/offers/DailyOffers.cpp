@@ -22,7 +22,7 @@ void LotteryButton(GameObject& canvas) {
     GameObject& button = UiElement(canvas, "OpenLottery", {1, 1}, {LotteryX, -70}, {112, 104});
     UiPicture(button, "rounded", Color{0.24f, 0.14f, 0.36f, 0.85f});
     button.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
-    OfferIcon(button, "OpenLotteryIcon", "icon.star", {0, 14}, 54, Gold);
+    UiIcon(button, "OpenLotteryIcon", "icon.star", {0, 14}, 54, Gold);
     OfferText(button, "OpenLotteryCaption", "幸运抽奖", {0, -32}, {108, 30}, 20, Light);
     GameObject& pill = UiElement(button, "OpenLotteryNote", {0.5f, 0}, {0, -16}, {112, 30});
     UiPicture(pill, "rounded", Color{0.1f, 0.08f, 0.1f, 0.85f}).raycastTarget = false;

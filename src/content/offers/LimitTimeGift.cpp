@@ -19,7 +19,7 @@ void BuildLimitTimeGift(GameObject& canvas, float position) {
     GameObject& button = UiElement(root, "GiftBtn", {1, 1}, {position, -70}, {112, 104});
     UiPicture(button, "rounded", Color{0.32f, 0.06f, 0.08f, 0.85f});
     Button& gift = button.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
-    OfferIcon(button, "GiftBtnIcon", "icon.gift", {0, 14}, 54, Gold);
+    UiIcon(button, "GiftBtnIcon", "icon.gift", {0, 14}, 54, Gold);
     OfferText(button, "GiftBtnCaption", "限时礼包", {0, -32}, {108, 30}, 20, Light);
     GameObject& pill = UiElement(button, "GiftClock", {0.5f, 0}, {0, -16}, {112, 30});
     UiPicture(pill, "rounded", Color{0.1f, 0.08f, 0.1f, 0.85f}).raycastTarget = false;
@@ -30,13 +30,13 @@ void BuildLimitTimeGift(GameObject& canvas, float position) {
         c.overrideSorting = true;
         c.sortingOrder = DailyDialogSortingOrder;
     });
-    GameObject& backdrop = OfferBackdrop(panel, "WBtn");
+    GameObject& backdrop = UiBackdrop(panel, "WBtn", OfferStyle::Backdrop);
     Button& outside = backdrop.Add<Button>();
     GameObject& card = OfferCard(panel, "LimitTimeCard", {620, 440}, "限时礼包");
     GameObject& frame = UiElement(card, "LimitTimePicture", {0.5f, 0.5f}, {0, 60}, {300, 150});
     UiPicture(frame, "rounded", Inset).raycastTarget = false;
-    OfferIcon(frame, "LimitTimeGlow", "glow", {0, 0}, 220, Color{1, 0.85f, 0.4f, 0.35f});
-    OfferIcon(frame, "LimitTimeBox", "icon.gift", {0, 0}, 110, Gold);
+    UiIcon(frame, "LimitTimeGlow", "glow", {0, 0}, 220, Color{1, 0.85f, 0.4f, 0.35f});
+    UiIcon(frame, "LimitTimeBox", "icon.gift", {0, 0}, 110, Gold);
     Text& list = OfferText(card, "GiftListText", "", {0, -56}, {560, 76}, 26, Light);
     Button& take = OfferButton(card, "BuyGiftBtn", {0, -164}, {300, 76}, "领取", Green);
     Button& close = OfferCloseButton(card, "XBtn");

@@ -39,7 +39,7 @@ void PrizeList(GameObject& card, const std::vector<LotteryPrize::Prize>& prizes,
 void BuildLotteryDialog(GameObject& root) {
     root.Add<RectTransform>().StretchToParent();
     root.Add<Canvas>([](Canvas& c) { c.sortingOrder = DailyDialogSortingOrder; });
-    OfferBackdrop(root, "Quen_LotteryBackdrop");
+    UiBackdrop(root, "Quen_LotteryBackdrop", OfferStyle::Backdrop);
     GameObject& card = OfferCard(root, "LotteryCard", {1000, 580}, "幸运抽奖");
     Text& explain = OfferText(card, "ExplainText", "", {0, 200}, {900, 36}, 24, Color{1, 1, 1, 0.85f});
 

@@ -76,7 +76,7 @@ void PlaceGiftCorner(GameObject& canvas) {
 Text& GiftGoldLabel(GameObject& parent, Vec2 anchor, Vec2 position) {
     GameObject& panel = UiElement(parent, "GiftGold", anchor, position, {190, 56});
     UiPicture(panel, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    OfferIcon(panel, "GiftGoldIcon", "icon.gift", {-68, 0}, 36, Gold);
+    UiIcon(panel, "GiftGoldIcon", "icon.gift", {-68, 0}, 36, Gold);
     UiLabel(UiElement(panel, "GiftGoldCaption", {0.5f, 0.5f}, {-18, 0}, {60, 40}), "礼金", 24, TextAlign::MiddleCenter, Light);
     Text& label = UiLabel(UiElement(panel, "Quen_UpdateGold", {0.5f, 0.5f}, {58, 0}, {76, 40}), "0", 26,
                           TextAlign::MiddleLeft, Gold);

@@ -61,7 +61,7 @@ void BuildBuyOk(GameObject& root) {
     root.Add<RectTransform>().StretchToParent();
     GameObject& card = UiElement(root, "GiftBuyOkCard", {0.5f, 1}, {0, -110}, {340, 68});
     UiPicture(card, "rounded", Green).raycastTarget = false;
-    OfferIcon(card, "GiftBuyOkCheck", "icon.check", {-110, 0}, 40, Color::White());
+    UiIcon(card, "GiftBuyOkCheck", "icon.check", {-110, 0}, 40, Color::White());
     OfferText(card, "GiftBuyOkText", "领取成功！", {24, 0}, {220, 60}, 30);
     root.Add<BuyOkCard>();
 }

@@ -31,7 +31,7 @@ GameObject& DayCardOf(GameObject& card, int day) {
     UiPicture(o, "rounded", day == 7 ? Color::Rgb(92, 56, 150) : Inset).raycastTarget = false;
     OfferText(o, name + "Number", "第" + std::to_string(day) + "天", {0, 62}, {120, 34}, 24, Light);
     if (day < 7) {
-        OfferIcon(o, name + "Coin", "icon.gold", {0, 4}, 62, Gold);
+        UiIcon(o, name + "Coin", "icon.gold", {0, 4}, 62, Gold);
         OfferText(o, name + "Reward", std::to_string(Quen_LoginDayUI::DayGold[day - 1]) + " 金币", {0, -58}, {120, 34}, 24, Gold);
     } else {
         GameObject& picture = UiElement(o, name + "Skin", {0.5f, 0.5f}, {0, 4}, {120, 80});
@@ -44,7 +44,7 @@ GameObject& DayCardOf(GameObject& card, int day) {
     }
     GameObject& mark = UiStretched(o, "signIma" + std::to_string(day));
     UiPicture(mark, "rounded", Color{0.12f, 0.42f, 0.16f, 0.96f}).raycastTarget = false;
-    OfferIcon(mark, name + "Check", "icon.check", {0, 14}, 64, Light);
+    UiIcon(mark, name + "Check", "icon.check", {0, 14}, 64, Light);
     OfferText(mark, name + "Signed", "已签到", {0, -52}, {120, 34}, 24, Light);
     mark.SetActive(false);
     return mark;
@@ -54,7 +54,7 @@ GameObject& DayCardOf(GameObject& card, int day) {
 
 void BuildSignInDialog(Scene& s) {
     GameObject& root = UiCanvas(s.GetWorld(), "Quen_LoginDayUI", DailyDialogSortingOrder);
-    OfferBackdrop(root, "Quen_LoginDayUIBackdrop");
+    UiBackdrop(root, "Quen_LoginDayUIBackdrop", OfferStyle::Backdrop);
     GameObject& card = OfferCard(root, "SignInCard", {1080, 520}, "七日签到");
     OfferText(card, "SignInAbout", "每天签到一次领取当天奖励，一周（周一到周日）签满七天送黑豹皮肤", {0, 142}, {960, 36}, 24,
               Color{1, 1, 1, 0.85f});

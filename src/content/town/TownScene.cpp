@@ -115,8 +115,8 @@ void Buildings(Scene& s, const TownPlan& plan, const TownArt& art) {
         const TownPlan::Building& b = plan.buildings[i];
         GameObject& o = Placed(s, Numbered(b.shop ? "Shop" : "House", i), b.at.position, b.at.yaw, &houses);
         Draw(o, art.buildings[i]);
-        const float height = 3.0f * static_cast<float>(b.spec.floors);
-        Solid(o, {b.spec.width, height, b.spec.depth}, {0, height * 0.5f, 0});
+        const float height = 3.0f * static_cast<float>(b.form.floors);
+        Solid(o, {b.form.width, height, b.form.depth}, {0, height * 0.5f, 0});
     }
     for (size_t i = 0; i < plan.farmBuildings.size(); ++i) {
         const TownPlan::Placement& f = plan.farmBuildings[i];
