@@ -23,7 +23,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # Only the thread tests and the libraries they link are built here (tests/CMakeLists.txt).
 prowl_build build-tsan --target thread_tests -- -DCMAKE_BUILD_TYPE=Debug -DPROWL_TSAN=ON -DPROWL_DESKTOP=OFF \
     -DPROWL_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPROWL_WERROR=$werror
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp \
     ctest --test-dir build-tsan --output-on-failure -j "$jobs" || status=1
 
 scripts/fuzz.sh || status=1

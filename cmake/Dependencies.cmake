@@ -7,6 +7,15 @@ find_package(Bullet REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(tomlplusplus REQUIRED)
 find_package(GTest REQUIRED)
+find_package(CURL REQUIRED)
+# Downloaded pictures are decoded by libpng and libjpeg-turbo (hardened against hostile files).
+find_package(PNG REQUIRED)
+pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
+# stb is header-only here: each user builds the parts it needs (fonts, PNG out in the
+# renderer, test pictures in the download tests).
+find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
+# The loopback HTTP server of the picture download tests.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(PROWL_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
@@ -14,7 +23,6 @@ if(PROWL_DESKTOP)
   find_package(SDL2 REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
-  find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
 endif()
 # A JDK (javac and the JVM library) builds the JNI host, its Java activity class and the
 # in-process JVM test; without one they are left out.

@@ -1,7 +1,7 @@
 # Shared by play.sh and test.sh: installs what is missing, then configures and builds.
 
 PROWL_PACKAGES="cmake g++ ninja-build pkg-config libsdl2-dev libepoxy-dev libglm-dev libbullet-dev
-libopenal-dev libstb-dev fonts-wqy-microhei libsqlite3-dev libcurl4-openssl-dev libfmt-dev
+libopenal-dev libstb-dev fonts-wqy-microhei libsqlite3-dev libcurl4-openssl-dev libpng-dev libturbojpeg0-dev libfmt-dev
 libtomlplusplus-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 xvfb xauth libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev clang libclang-rt-14-dev"
 

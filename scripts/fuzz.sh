@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-12}
-targets=(fuzz_scenario_parse fuzz_scenario_run fuzz_date fuzz_prefs_open fuzz_host_url)
+targets=(fuzz_scenario_parse fuzz_scenario_run fuzz_date fuzz_prefs_open fuzz_host_url fuzz_picture_decode)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROWL_FUZZ=ON \
     -DPROWL_DESKTOP=OFF -DPROWL_BENCHMARKS=OFF >/dev/null

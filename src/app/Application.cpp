@@ -11,6 +11,7 @@
 #include "app/SettingsFile.h"
 #include "content/Content.h"
 #include "engine/Log.h"
+#include "platform/CurlPictureDownloader.h"
 #include "platform/DesktopHost.h"
 #include "platform/HouseAdverts.h"
 #include "platform/MemoryPreferences.h"
@@ -56,6 +57,7 @@ int RunApplication(int argc, char** argv) {
     parts.prefs = OpenPreferences(o);
     parts.host = OpenDesktopHost(o);
     parts.adverts = std::make_unique<HouseAdverts>();
+    parts.pictures = std::make_unique<CurlPictureDownloader>();
     parts.seed = o.seed;
     parts.autoplay = o.autoplay;
     parts.settings = RunSettings(o);

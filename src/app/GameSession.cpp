@@ -22,6 +22,7 @@ GameSession::GameSession(SessionParts parts) {
     Host::Install(std::move(parts.host));
     Adverts::Install(std::move(parts.adverts));
     Urls::Install(std::move(parts.urls));
+    Pictures::Install(std::move(parts.pictures));
     if (parts.clock) Clock::Set(*parts.clock);
     else Clock::UseSystem();
     Debug::SetEnabled(true);
@@ -44,6 +45,8 @@ GameSession::GameSession(SessionParts parts) {
                               [this] { RequestQuit(); }});
     // A store that keeps progress in a file retries what the disk refused; others ignore it.
     world.Service<UnsavedRetry>();
+    world.Service<PictureDeliveries>();
+    world.Service<UnopenedUrlToasts>();
     if (parts.autoplay) Autoplay::Install(world, parts.seed);
 }
 
@@ -55,6 +58,7 @@ GameSession::~GameSession() {
     Host::Install(nullptr);
     Adverts::Install(nullptr);
     Urls::Install(nullptr);
+    Pictures::Install(nullptr);
     Settings::Install({});
     Clock::UseSystem();
     Debug::SetEnabled(true);

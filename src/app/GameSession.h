@@ -13,6 +13,7 @@
 #include "platform/AdvertService.h"
 #include "platform/Clock.h"
 #include "platform/HostActivity.h"
+#include "platform/PictureDownload.h"
 #include "platform/PlayerSettings.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
@@ -25,6 +26,7 @@ struct SessionParts {
     std::unique_ptr<HostActivity> host;        ///< empty: the desktop host, which reaches no one
     std::unique_ptr<AdvertService> adverts;    ///< empty: no adverts
     std::unique_ptr<UrlOpener> urls;           ///< empty: a recorder that opens nothing
+    std::unique_ptr<PictureDownloader> pictures;  ///< empty: scripted pictures, no network
     std::unique_ptr<AudioDevice> audio;        ///< empty: silent audio
     /// Set: the game's clock starts at this time and moves with the frames; empty: system time.
     std::optional<DateTime> clock;
@@ -42,8 +44,8 @@ struct SessionParts {
 };
 
 /// Owns the world and, for its lifetime, the process-wide facades behaviours call
-/// (`Prefs::GetInt`, `Host::Activity`, `Adverts::Service`, `Urls::Open`, `Clock::Now`,
-/// `Settings::Player`, `Time::DeltaTime`): it installs the front end's choices when it starts and puts the
+/// (`Prefs::GetInt`, `Host::Activity`, `Adverts::Service`, `Urls::Open`, `Pictures::Download`,
+/// `Clock::Now`, `Settings::Player`, `Time::DeltaTime`): it installs the front end's choices when it starts and puts the
 /// defaults back when it ends, so sessions one after another in one process see nothing of
 /// each other. The game's scenes, templates and control layout are registered into its
 /// world at start.

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
+#include "platform/ScriptedPictures.h"
 
 namespace prowl {
 namespace {
@@ -34,13 +35,14 @@ int RunHeadless(SessionParts parts, const Options& options) {
         script = std::move(parsed.script);
     }
 
-    // A scenario talks to the scripted host and advert service; a plain run keeps the
-    // desktop host, which answers the start-up at once.
+    // A scenario talks to the scripted host, advert service and picture downloader; a plain
+    // run keeps the desktop host, which answers the start-up at once, and the network.
     ScriptedHost* host = nullptr;
     ScriptedAdverts* adverts = nullptr;
     if (script) {
         host = &Install<ScriptedHost>(parts.host);
         adverts = &Install<ScriptedAdverts>(parts.adverts);
+        Install<ScriptedPictures>(parts.pictures);
     }
     // Same seed, frame time and inputs give the same run: no preparation races a frame.
     parts.prepareInline = true;

@@ -1,6 +1,7 @@
 // Registration of every scene and template.
 #include "content/Content.h"
 
+#include "content/effects/EffectsScene.h"
 #include "content/flow/FlowScenes.h"
 #include "content/menu/MenuScene.h"
 #include "content/offers/OfferContent.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     RegisterTownContent();
     RegisterMenuContent();
     RegisterOfferTemplates();
+    RegisterEffectsContent();
 }
 
 std::string DefaultStartScene() { return "Boot"; }

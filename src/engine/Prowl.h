@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/HoldsGameTime.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -69,6 +70,7 @@
 // ---- time -------------------------------------------------------------------------------------
 // Time::DeltaTime() Time::UnscaledDeltaTime() Time::FixedDeltaTime() Time::GameTime() Time::FrameCount()
 // Time::Scale() Time::SetScale(0)            // 0 pauses game time, physics, scheduled calls, timed waits
+// panel.Add<HoldsGameTime>() Time::Held()    // time stands while a covering panel is up, then runs at the scale set
 //
 // ---- scheduled calls and routines -------------------------------------------------------------------
 // Invoke("Tick", seconds) CancelInvoke("Tick") IsInvoking("Tick")

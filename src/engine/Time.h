@@ -14,10 +14,14 @@ struct TimeState {
     double time = 0;              ///< game time: sum of deltaTime
     double unscaledTime = 0;      ///< real time since the world started
     double fixedTime = 0;         ///< game time of the last physics step
-    float timeScale = 1;          ///< 0 pauses game time, physics, scheduled calls and timed waits
+    float timeScale = 1;          ///< the scale set: 0 pauses game time, physics, scheduled calls and timed waits
+    int holds = 0;                ///< live time holds (HoldsGameTime): while any, the scale in force is 0
     uint64_t frameCount = 0;      ///< frames begun so far; 1 during the first frame
     bool inFixedStep = false;     ///< inside step 3: deltaTime reads as the fixed step there
     double fixedAccumulator = 0;
+
+    /// The scale game time runs at now: the scale set, or 0 while a hold is on.
+    float ScaleInForce() const { return holds > 0 ? 0.0f : timeScale; }
 };
 
 /// Time as behaviours read it (the current world's). Read every frame by many behaviours,
@@ -31,8 +35,14 @@ public:
     static double GameTime() { return state_->time; }
     static double UnscaledTime() { return state_->unscaledTime; }
     static uint64_t FrameCount() { return state_->frameCount; }
-    static float Scale() { return state_->timeScale; }
+    /// The scale in force: 0 while paused, and while something covering the game holds it
+    /// (HoldsGameTime: a gift notice, a pop-up, an advert), whatever scale was set.
+    static float Scale() { return state_->ScaleInForce(); }
+    /// The scale to run at; set during a hold, it takes effect when the last hold ends, which
+    /// otherwise brings back the scale set before (a pause stays a pause).
     static void SetScale(float scale) { state_->timeScale = scale < 0 ? 0 : scale; }
+    /// Something holds game time still.
+    static bool Held() { return state_->holds > 0; }
 
 private:
     friend class World;

@@ -685,7 +685,7 @@ void World::Frame(float frameSeconds) {
     time_.frameCount++;
     time_.unscaledDeltaTime = frameSeconds;
     time_.unscaledTime += frameSeconds;
-    time_.deltaTime = std::min(frameSeconds, TimeState::MaximumDeltaTime) * time_.timeScale;
+    time_.deltaTime = std::min(frameSeconds, TimeState::MaximumDeltaTime) * time_.ScaleInForce();
     time_.time += time_.deltaTime;
 
     for (WorldService* service : Services()) service->BeginFrame(*this);  // 1

@@ -1,10 +1,14 @@
-// DesktopHost: the start-up answers, the exit, and the rate-limited house advert.
+// DesktopHost: the start-up answers, the exit, the rate-limited house advert, the mission
+// menu's videos and its customer service.
 #include "platform/DesktopHost.h"
 
 #include <fmt/format.h>
 
+#include "engine/World.h"
 #include "platform/AdvertService.h"
 #include "platform/HouseAdverts.h"
+#include "platform/PlatformToast.h"
+#include "platform/PlayerSettings.h"
 
 namespace prowl {
 
@@ -16,6 +20,18 @@ void DesktopHost::Call(std::string_view method, std::optional<std::string_view> 
     else if (method == "qorToJava_exit" && link_.quit) link_.quit();
     else if (method == "qorToJava_msg" && arg == "100") MaybeShowAdvert();
     else if (method == "Reward" || method == "Reward3") ShowMissionVideo();
+    else if (method == "Service") ShowSupportAddress();
+}
+
+void DesktopHost::ShowSupportAddress() {
+    // A call made outside a running game has no screen to show it on.
+    World* world = World::CurrentOrNull();
+    if (!world) return;
+    world->Service<PlatformToast>().Put(ServiceLine(prowl::Settings::Player().supportMail), PlatformToast::NoteSeconds);
+}
+
+std::string DesktopHost::ServiceLine(std::string_view supportAddress) {
+    return fmt::format("联系客服请写信至 {}", supportAddress);
 }
 
 void DesktopHost::ShowMissionVideo() {
@@ -43,8 +59,10 @@ void DesktopHost::MaybeShowAdvert() {
     const Clock::time_point now = now_();
     const Clock::time_point since = lastAdvert_.value_or(*started_);
     if (now - since < std::chrono::duration<double>(settings_.advertIntervalSeconds)) return;
-    lastAdvert_ = now;
     AdvertService& adverts = Adverts::Service();
+    // A cue over play (a run's first frame) shows nothing, so it spends none of the interval.
+    if (const auto* house = dynamic_cast<const HouseAdverts*>(&adverts); house && !house->AtMoment()) return;
+    lastAdvert_ = now;
     adverts.LoadFullScreenVideo();
     adverts.ShowFullScreenVideo();
 }

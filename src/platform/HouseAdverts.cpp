@@ -12,10 +12,9 @@ void HouseAdverts::LoadFullScreenVideo() {
 }
 
 void HouseAdverts::ShowFullScreenVideo() {
-    if (!fullScreenLoaded_ || showing_) return;
+    if (!fullScreenLoaded_ || showing_ || Waiting() || !AtMoment()) return;
     fullScreenLoaded_ = false;
-    sinceFullScreen_ = 0;
-    Show(Kind::FullScreenVideo, FullScreenSeconds);
+    waitedFor_ = 0;
 }
 
 void HouseAdverts::LoadRewardedVideo() {
@@ -52,6 +51,7 @@ void HouseAdverts::Show(Kind kind, double length) {
 void HouseAdverts::Tick(double seconds) {
     if (seconds <= 0) return;
     sinceFullScreen_ += seconds;
+    if (Waiting() && WaitForTheMoment(seconds)) return;   // it starts with the next tick
     if (!showing_) return;
     Showing& s = *showing_;
     shownFor_ += seconds;
@@ -64,6 +64,20 @@ void HouseAdverts::Tick(double seconds) {
         return;
     }
     if (s.secondsLeft <= 0) End();
+}
+
+bool HouseAdverts::WaitForTheMoment(double seconds) {
+    // A rewarded video the player asked for meanwhile takes its place.
+    if (showing_ || !AtMoment()) {
+        waitedFor_.reset();
+        return false;
+    }
+    *waitedFor_ += seconds;
+    if (*waitedFor_ < MomentSeconds) return false;
+    waitedFor_.reset();
+    sinceFullScreen_ = 0;
+    Show(Kind::FullScreenVideo, FullScreenSeconds);
+    return true;
 }
 
 void HouseAdverts::Close() {

@@ -14,6 +14,8 @@ class PlatformToast : public WorldService {
 public:
     static constexpr float ShortSeconds = 2;
     static constexpr float LongSeconds = 3.5f;
+    /// For a message the player may want to write down (an address).
+    static constexpr float NoteSeconds = 6;
 
     explicit PlatformToast(World&) {}
     ServiceRank Rank() const override { return ServiceRank::Platform; }

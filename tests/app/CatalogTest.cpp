@@ -19,10 +19,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "game/missions/LevelMasterHandler.h"
+#include "game/offers/LotteryEntry.h"
+#include "game/offers/LotteryPrize.h"
 #include "game/offers/Quen_NoticeUI.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/Move.h"
+#include "platform/DesktopHost.h"
 #include "platform/Preferences.h"
+#include "platform/UrlOpener.h"
 #include "support/SceneSweep.h"
 
 namespace prowl {
@@ -88,10 +92,20 @@ Captions RunTimeCaptions() {
     for (auto problem : {SaveStatus::Problem::OtherGame, SaveStatus::Problem::ReadOnly, SaveStatus::Problem::Unusable})
         add(SaveNotice({problem, 0}), "SaveNotice");
     add(SaveNotice({SaveStatus::Problem::None, 3}), "SaveNotice");
+    for (const char* url : {"mailto:help@prowl.test?subject=HELP", "https://prowl.test/"})
+        add(Urls::UnopenedLine(url), "Urls::UnopenedLine");
+    add(DesktopHost::ServiceLine("help@prowl.test"), "DesktopHost::ServiceLine");
     add(HelpTitle, "desktop help");
     add(HelpHint, "desktop hint");
     add(FrameRateLine(59.9, 16.7), "desktop statistics");
     add(FrameCountsLine(120, 800, 45000, 300), "desktop statistics");
+    // The lottery's result line for each prize (a skin also as owned), its spent day.
+    const auto prizes = LotteryPrize::DefaultPrizes();
+    for (size_t i = 0; i < prizes.size(); ++i)
+        for (bool owned : {false, true})
+            add("抽中奖品 " + std::to_string(i) + "：" + LotteryPrize::Caption(prizes[i], owned), "LotteryPrize");
+    add(LotteryEntry{}.spentNote, "LotteryEntry");
+    add(LotteryEntry::SpentLine, "LotteryEntry");
     return out;
 }
 

@@ -2,38 +2,17 @@
 // level's goal, the task card and its labels, the map and the buttons around it.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "app/GameSession.h"
 #include "engine/Template.h"
-#include "engine/World.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
-#include "platform/MemoryPreferences.h"
+#include "support/SceneLayout.h"
 
-namespace prowl {
+namespace prowl::test {
 namespace {
 
-struct Hud {
-    GameSession session;
-    explicit Hud(const char* scene) : session(Parts()) {
-        EXPECT_TRUE(session.Start(scene));
-        session.Tick(1.0f / 60);
-    }
-    static SessionParts Parts() {
-        SessionParts parts;
-        parts.prepareInline = true;
-        parts.prefs = std::make_unique<MemoryPreferences>();
-        parts.prefs->SetString("LevelName", "kbear");
-        return parts;
-    }
-    World& W() { return session.GetWorld(); }
-    ScreenRect Rect(const GameObject& o) {
-        auto rect = W().Service<UISystem>().ScreenRectOf(o);
-        EXPECT_TRUE(rect.has_value()) << o.Name();
-        return rect.value_or(ScreenRect{});
-    }
+struct Hud : SceneLayout {
+    explicit Hud(const char* scene) : SceneLayout(scene) {}
+    using SceneLayout::Rect;
     /// By name anywhere below the HUD or in the scene, shown or not (the need tags hide while full).
     ScreenRect Rect(const char* name) {
         GameObject* hudRoot = W().Find("PlayerHud");
@@ -43,14 +22,6 @@ struct Hud {
         return o ? Rect(*o) : ScreenRect{};
     }
 };
-
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
-           inner.max.y <= outer.max.y;
-}
 
 TEST(HudLayout, TheNeedTagsLeaveTheLevelGoalClear) {
     Hud hud("LevelMode");
@@ -78,4 +49,4 @@ TEST(HudLayout, EveryTaskCardHoldsItsLabels) {
 }
 
 }  // namespace
-}  // namespace prowl
+}  // namespace prowl::test

@@ -110,7 +110,7 @@ TEST(PlayerSettings, TheSessionDrawsInTheLanguageMixesAtTheVolumesAndMailsTheAdd
         const MenuSceneHandler* menu = w.FindOfType<MenuSceneHandler>();
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->supportAddress, "help@example.org");
-        GameObject* exit = w.Find("mainMenu/Exit/Caption");
+        GameObject* exit = w.Find("mainMenu/Exit/ExitCaption");
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(exit->Get<Text>()->text, "退出");
         EXPECT_EQ(exit->Get<Text>()->Drawn(), "Exit");

@@ -176,6 +176,12 @@ TEST(ProwlCheatSheet, EveryListedCallIsMadeInTheSheetsOrder) {
     world.RunFrames(3);
     EXPECT_EQ(Time::GameTime(), gameTime);
     EXPECT_EQ(Time::FrameCount(), frames + 3);
+    GameObject& cover = Spawn("Cover");
+    cover.Add<HoldsGameTime>();
+    EXPECT_TRUE(Time::Held());
+    Destroy(cover);
+    world.RunFrames(1);
+    EXPECT_FALSE(Time::Held());
 
     // ---- scheduled calls and routines (still paused: scheduled calls and timed waits hold)
     move.Invoke("Tick", 0.5f);

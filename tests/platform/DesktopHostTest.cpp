@@ -1,18 +1,34 @@
 // The desktop host: its settings file (defaults, values, errors with their lines), the start-up
-// answers, the exit, and the rate-limited house advert on the cue "100".
+// answers, the exit, the rate-limited house advert on the cue "100", and the customer service.
 #include "platform/DesktopHost.h"
 
 #include <gtest/gtest.h>
 
 #include "ScratchDir.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "platform/HouseAdverts.h"
+#include "platform/PlatformToast.h"
+#include "platform/PlayerSettings.h"
 #include "platform/ScriptedAdverts.h"
 
 namespace prowl::test {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+/// An advert service of the given kind, installed for the test's length.
+template <class Service>
+struct InstalledAdverts {
+    Service& adverts = Install();
+    ~InstalledAdverts() { Adverts::Install(nullptr); }
+    static Service& Install() {
+        auto made = std::make_unique<Service>();
+        Service& service = *made;
+        Adverts::Install(std::move(made));
+        return service;
+    }
+};
 
 struct SettingsFile : testing::Test {
     ScratchDir dir;
@@ -103,6 +119,21 @@ struct ConnectedHost {
     DesktopHost::Clock::time_point now{};
 };
 
+/// A host with a house-advert interval of a minute, started: `CueAfter` moves its clock on
+/// and sends it the cue "100".
+struct CuedHost : ConnectedHost {
+    CuedHost() : ConnectedHost(Settings()) { host.Call("qorToJava_initQuest", std::nullopt); }
+    static DesktopHostSettings Settings() {
+        DesktopHostSettings settings;
+        settings.advertIntervalSeconds = 60;
+        return settings;
+    }
+    void CueAfter(int seconds) {
+        now += std::chrono::seconds(seconds);
+        host.Call("qorToJava_msg", "100");
+    }
+};
+
 TEST(DesktopHost, AnswersTheAnnouncementWithItsSwitchesAddressesAndTheEnd) {
     DesktopHostSettings settings;
     settings.isShowShop = "1";
@@ -135,56 +166,74 @@ TEST(DesktopHost, ExitEndsTheGameAndOtherCallsReachNoOne) {
     EXPECT_EQ(t.quits, 1);
 }
 
+TEST(DesktopHost, CustomerServiceShowsTheSupportAddressOnTheToast) {
+    World world;
+    PlayerSettings settings;
+    settings.supportMail = "help@prowl.test";
+    Settings::Install(settings);
+    ConnectedHost t;
+    t.host.Call("Service", std::nullopt);
+    ASSERT_TRUE(world.Service<PlatformToast>().Current());
+    EXPECT_EQ(world.Service<PlatformToast>().Current()->text, "联系客服请写信至 help@prowl.test");
+    EXPECT_TRUE(t.posted.empty());
+    Settings::Install({});
+}
+
 TEST(DesktopHost, TheCueShowsAHouseAdvertAtMostOncePerInterval) {
-    auto installed = std::make_unique<ScriptedAdverts>();
-    ScriptedAdverts& adverts = *installed;
-    Adverts::Install(std::move(installed));
-    DesktopHostSettings settings;
-    settings.advertIntervalSeconds = 60;
-    ConnectedHost t(settings);
-    t.host.Call("qorToJava_initQuest", std::nullopt);
-    t.now += std::chrono::seconds(59);
-    t.host.Call("qorToJava_msg", "100");
+    InstalledAdverts<ScriptedAdverts> installed;
+    ScriptedAdverts& adverts = installed.adverts;
+    CuedHost t;
+    t.CueAfter(59);
     EXPECT_TRUE(adverts.Requests().empty()) << "none in the first interval";
-    t.now += std::chrono::seconds(2);
-    t.host.Call("qorToJava_msg", "100");
+    t.CueAfter(2);
     EXPECT_EQ(adverts.Requests(), (Lines{"load fullscreen", "show fullscreen"}));
-    t.now += std::chrono::seconds(30);
-    t.host.Call("qorToJava_msg", "100");
+    t.CueAfter(30);
     t.host.Call("qorToJava_msg", "7");
     EXPECT_EQ(adverts.Requests().size(), 2u);
-    t.now += std::chrono::seconds(31);
-    t.host.Call("qorToJava_msg", "100");
+    t.CueAfter(31);
     EXPECT_EQ(adverts.Requests().size(), 4u);
-    Adverts::Install(nullptr);
+}
+
+// The cue of a run's first frame comes over play: the house adverts show nothing then, and
+// the interval is left for the next cue (a pause), which shows one.
+TEST(DesktopHost, ACueOverPlaySpendsNothingOfTheInterval) {
+    InstalledAdverts<HouseAdverts> installed;
+    HouseAdverts& adverts = installed.adverts;
+    bool moment = false;
+    adverts.SetMomentCheck([&] { return moment; });
+    adverts.Tick(HouseAdverts::FullScreenEvery);
+    CuedHost t;
+    t.CueAfter(61);
+    EXPECT_FALSE(adverts.Waiting());
+    moment = true;
+    t.CueAfter(5);
+    EXPECT_TRUE(adverts.Waiting());
+    adverts.Tick(HouseAdverts::MomentSeconds);
+    EXPECT_TRUE(adverts.Current());
 }
 
 TEST(DesktopHost, TheMissionVideoWatchedToItsEndPaysItsCoins) {
     for (const char* method : {"Reward", "Reward3"}) {
-        auto installed = std::make_unique<HouseAdverts>();
-        HouseAdverts& adverts = *installed;
-        Adverts::Install(std::move(installed));
+        InstalledAdverts<HouseAdverts> installed;
+        HouseAdverts& adverts = installed.adverts;
         ConnectedHost t;
         t.host.Call(method, std::nullopt);
         ASSERT_TRUE(adverts.Current()) << method;
         EXPECT_TRUE(t.posted.empty());
         adverts.Tick(HouseAdverts::RewardedSeconds + 0.01);
         EXPECT_EQ(t.posted, (std::vector<Posted>{{"MenuSceneHandler", "RewardCoins", std::nullopt}})) << method;
-        Adverts::Install(nullptr);
     }
 }
 
 TEST(DesktopHost, HouseAdvertsCanBeSwitchedOff) {
-    auto installed = std::make_unique<ScriptedAdverts>();
-    ScriptedAdverts& adverts = *installed;
-    Adverts::Install(std::move(installed));
+    InstalledAdverts<ScriptedAdverts> installed;
+    ScriptedAdverts& adverts = installed.adverts;
     DesktopHostSettings settings;
     settings.houseAdverts = false;
     settings.advertIntervalSeconds = 0;
     ConnectedHost t(settings);
     t.host.Call("qorToJava_msg", "100");
     EXPECT_TRUE(adverts.Requests().empty());
-    Adverts::Install(nullptr);
 }
 
 }  // namespace

@@ -21,24 +21,28 @@ struct Recorded {
         for (int i = 0; i < static_cast<int>(s * 10 + 0.5); ++i) service.Tick(0.1);
         service.Tick(1e-6);  // past the rounding of the steps
     }
+    /// The game's request for a full-screen video, and the wait into its moment.
+    void Request() {
+        service.LoadFullScreenVideo();
+        service.ShowFullScreenVideo();
+        Seconds(HouseAdverts::MomentSeconds);
+    }
 };
+
+constexpr double Moment = HouseAdverts::MomentSeconds;
 
 TEST(HouseAdverts, FullScreenVideosComeAtMostOncePerInterval) {
     Recorded ads;
-    ads->LoadFullScreenVideo();
-    ads->ShowFullScreenVideo();
+    ads.Request();
     EXPECT_FALSE(ads->Current()) << "none in the first minutes of play";
-    ads.Seconds(HouseAdverts::FullScreenEvery);
-    ads->LoadFullScreenVideo();
-    ads->ShowFullScreenVideo();
+    ads.Seconds(HouseAdverts::FullScreenEvery - Moment);
+    ads.Request();
     ASSERT_TRUE(ads->Current());
     ads.Seconds(HouseAdverts::FullScreenSeconds);
-    ads->LoadFullScreenVideo();
-    ads->ShowFullScreenVideo();
+    ads.Request();
     EXPECT_FALSE(ads->Current());
-    ads.Seconds(HouseAdverts::FullScreenEvery - HouseAdverts::FullScreenSeconds);
-    ads->LoadFullScreenVideo();
-    ads->ShowFullScreenVideo();
+    ads.Seconds(HouseAdverts::FullScreenEvery - HouseAdverts::FullScreenSeconds - Moment);
+    ads.Request();
     EXPECT_TRUE(ads->Current());
 }
 
@@ -46,9 +50,9 @@ TEST(HouseAdverts, AFullScreenVideoShowsOnlyOnceLoadedAndClosesAfterItsFirstSeco
     Recorded ads;
     ads.Seconds(HouseAdverts::FullScreenEvery);
     ads->ShowFullScreenVideo();
+    ads.Seconds(Moment);
     EXPECT_FALSE(ads->Current()) << "nothing loaded, nothing shown";
-    ads->LoadFullScreenVideo();
-    ads->ShowFullScreenVideo();
+    ads.Request();
     ASSERT_TRUE(ads->Current());
     EXPECT_EQ(ads->Current()->kind, HouseAdverts::Kind::FullScreenVideo);
     EXPECT_FALSE(ads->Current()->closable);
@@ -60,6 +64,7 @@ TEST(HouseAdverts, AFullScreenVideoShowsOnlyOnceLoadedAndClosesAfterItsFirstSeco
     EXPECT_FALSE(ads->Current());
     // The load went with the advert shown.
     ads->ShowFullScreenVideo();
+    ads.Seconds(Moment);
     EXPECT_FALSE(ads->Current());
     EXPECT_TRUE(ads.events.empty());
 }
@@ -71,16 +76,55 @@ TEST(HouseAdverts, AnAdvertEndsByItselfAndTheNextCardFollows) {
     ASSERT_TRUE(ads->Current());
     EXPECT_TRUE(ads->Current()->closable);
     const int first = ads->Current()->card;
-    ads->LoadFullScreenVideo();
-    ads->ShowFullScreenVideo();
+    ads.Request();
     EXPECT_EQ(ads->Current()->kind, HouseAdverts::Kind::Splash) << "one at a time";
-    ads.Seconds(HouseAdverts::SplashSeconds);
+    ads.Seconds(HouseAdverts::SplashSeconds - Moment);
     EXPECT_FALSE(ads->Current());
-    ads->ShowFullScreenVideo();
+    ads->ShowFullScreenVideo();   // still loaded
+    ads.Seconds(Moment);
     ASSERT_TRUE(ads->Current());
     EXPECT_EQ(ads->Current()->card, first + 1);
     ads.Seconds(HouseAdverts::FullScreenSeconds);
     EXPECT_FALSE(ads->Current());
+}
+
+// The game asks for full-screen videos on its own: over play they show nothing, and at a
+// moment (a pause, a death) they wait a second into it and give up when it ends first. What
+// the player asks for, a rewarded video, comes at once and takes the place of one waiting.
+TEST(HouseAdverts, AFullScreenVideoComesOnlyAtAMomentThatLastsItsWait) {
+    Recorded ads;
+    bool moment = false;
+    ads->SetMomentCheck([&] { return moment; });
+    ads.Seconds(HouseAdverts::FullScreenEvery);
+    ads.Request();
+    EXPECT_FALSE(ads->Current()) << "asked over play";
+    EXPECT_FALSE(ads->Waiting());
+
+    moment = true;
+    ads->LoadFullScreenVideo();
+    ads->ShowFullScreenVideo();
+    EXPECT_TRUE(ads->Waiting());
+    ads.Seconds(Moment / 2);
+    EXPECT_FALSE(ads->Current()) << "the panel shows first";
+    moment = false;
+    ads.Seconds(Moment);
+    EXPECT_FALSE(ads->Current()) << "the moment ended first";
+    EXPECT_FALSE(ads->Waiting());
+
+    moment = true;
+    ads.Request();
+    ASSERT_TRUE(ads->Current());
+    ads.Seconds(HouseAdverts::FullScreenSeconds + HouseAdverts::FullScreenEvery);
+
+    ads->LoadFullScreenVideo();
+    ads->ShowFullScreenVideo();
+    ads->LoadRewardedVideo();
+    moment = false;
+    ads->ShowRewardedVideo();
+    ads.Seconds(Moment);
+    ASSERT_TRUE(ads->Current());
+    EXPECT_EQ(ads->Current()->kind, HouseAdverts::Kind::RewardedVideo);
+    EXPECT_FALSE(ads->Waiting());
 }
 
 TEST(HouseAdverts, ARewardedVideoClosedEarlyReportsNoFinish) {

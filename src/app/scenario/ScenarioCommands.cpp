@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedAdverts.h"
 #include "platform/ScriptedHost.h"
+#include "platform/ScriptedPictures.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
@@ -346,6 +347,28 @@ std::vector<CommandSpec> BaseCommands() {
         const auto& opened = urls->Opened();
         const bool found = std::any_of(opened.begin(), opened.end(), [&](const std::string& url) { return url.starts_with(a[0]); });
         return Expect(found, opened.empty() ? "none opened" : "last " + opened.back());
+    });
+    // From `url fail` on, every address opened is reported back unopened, as on a desktop
+    // without a mail program.
+    add({"url", "fail"}, "", [](ScenarioRunner&, const Args&) {
+        auto* urls = dynamic_cast<RecordingUrlOpener*>(&Urls::Opener());
+        if (!urls) return Failed("no recording URL opener");
+        urls->FailEveryOpening(true);
+        return Done();
+    });
+    // Banner pictures: the scripted downloader answers every address with a picture of its
+    // own colour, or with an error from `download fail URL` on.
+    add({"download", "fail"}, "T", [](ScenarioRunner&, const Args& a) {
+        auto* pictures = dynamic_cast<ScriptedPictures*>(&Pictures::Downloader());
+        if (!pictures) return Failed("no scripted picture downloader");
+        pictures->FailOn(a[0]);
+        return Done();
+    });
+    add({"expect", "download"}, "T", [](ScenarioRunner&, const Args& a) {
+        const auto* pictures = dynamic_cast<const ScriptedPictures*>(&Pictures::Downloader());
+        if (!pictures) return Expect(false, "no scripted picture downloader");
+        const auto& asked = pictures->Requested();
+        return Expect(pictures->WasRequested(a[0]), asked.empty() ? "none asked for" : "last " + asked.back());
     });
     add({"log", "clear"}, "", [](ScenarioRunner& r, const Args&) {
         r.Log().Clear();

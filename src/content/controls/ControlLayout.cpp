@@ -10,13 +10,14 @@ namespace prowl {
 const std::vector<ControlRow>& ControlLayout() {
     static const std::vector<ControlRow> rows{
         {"Vertical", "W S / ↑ ↓", "前进、后退", {}, {{Key::S, Key::W}, {Key::Down, Key::Up}}, {}, {PadAxis::LeftY}, "左摇杆"},
-        {"Horizontal", "A D / ← →", "转向", {}, {{Key::A, Key::D}, {Key::Left, Key::Right}}, {}, {PadAxis::LeftX}, "左摇杆"},
+        // Turning keys ease in over 0.4 s: a tap nudges the heading, a held key turns at full rate.
+        {"Horizontal", "A D / ← →", "转向", {}, {{Key::A, Key::D}, {Key::Left, Key::Right}}, {}, {PadAxis::LeftX}, "左摇杆", 0.4f},
         {"runButton", "Shift", "奔跑", {Key::LeftShift, Key::RightShift}, {},
          {PadButton::LeftShoulder, PadButton::RightShoulder}, {}, "肩键"},
         {"jumpButton", "Space", "跳跃", {Key::Space}, {}, {PadButton::South}, {}, "A"},
         {"creepButton", "C", "潜行", {Key::C}, {}, {PadButton::East}, {}, "B"},
         {"atkButton", "F", "撕咬", {Key::F}, {}, {PadButton::West}, {}, "X"},
-        {"eatButton", "E", "进食（在尸体旁按住）", {Key::E}, {}, {PadButton::North}, {}, "Y"},
+        {"eatButton", "E", "进食（在尸体旁按住）或任务按钮", {Key::E}, {}, {PadButton::North}, {}, "Y"},
         {"drinkButton", "R", "喝水（在水中按住）", {Key::R}, {}, {PadButton::DpadDown}, {}, "十字键下"},
         {"howlButton", "Q", "嚎叫", {Key::Q}, {}, {PadButton::DpadUp}, {}, "十字键上"},
         {"g", "G", "攻击（狂暴任务）", {Key::G}, {}, {PadButton::DpadRight}, {}, "十字键右"},
@@ -37,6 +38,7 @@ void ApplyControlLayout(Input& input) {
         std::string control(row.control);
         for (Key key : row.buttonKeys) input.BindKey(key, control);
         for (const KeyPair& pair : row.axisKeys) input.BindAxisKeys(control, pair.negative, pair.positive);
+        input.SetAxisKeyRamp(control, row.keyRamp);
         for (PadButton button : row.pad) input.BindPadButton(button, control);
         for (PadAxis axis : row.stick) input.BindPadAxis(axis, control);
     }

@@ -30,6 +30,7 @@ struct ControlRow {
     std::vector<PadButton> pad = {};     ///< pad buttons that hold the kit button
     std::vector<PadAxis> stick = {};     ///< pad axes that move the axis
     std::string_view padName = {};       ///< how the help names the pad input: "A", "肩键"
+    float keyRamp = 0;                   ///< seconds its keys take to move the axis to full (Input::SetAxisKeyRamp)
 };
 
 /// Every row, in the order the help lists them.

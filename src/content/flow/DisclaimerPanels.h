@@ -11,8 +11,10 @@ class DisclaimerHandler;
 /// first launch), each a readable card over a shade that keeps presses off the menu, and a
 /// small "Showdisclaimer" button in the corner to read it again. The buttons "Agree",
 /// "disclaimer2", "disclaimer2Agree", "disclaimer2Notagree", "warningAgree" and
-/// "warningNotagree" pass their names to the handler "DisclaimerHandler"; "privacypolicy"
-/// calls its operation of that name.
+/// "warningNotagree" pass their names to the handler "DisclaimerHandler"; "disclaimer2" also
+/// hides the first panel, so each answer ends the disclaimer the player sees. "privacypolicy"
+/// calls its operation of that name and opens the panel "PrivacyPolicy" over the first,
+/// which "PrivacyPolicyClose" hides again.
 DisclaimerHandler& BuildDisclaimer(Scene& s);
 
 }  // namespace prowl

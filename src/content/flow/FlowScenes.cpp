@@ -5,6 +5,7 @@
 #include "content/flow/LoadingScreen.h"
 #include "content/flow/SplashArt.h"
 #include "content/flow/StartUp.h"
+#include "content/player/Predator.h"
 #include "content/ui/UiKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/GameObject.h"
@@ -78,6 +79,7 @@ void RegisterFlowScenes() {
     SceneManager::Register({"Loading", BuildLoading, [](LoadProgress&) {
                                 PrepareSplash();
                                 UploadModel(SceneAssets::Current(), AnimalArtFor(AnimalKind::Predator).model);
+                                PredatorSkinMaterials();
                             }});
     // The level's animal is read from the store when the scene is built, on the main thread.
     SceneManager::Register({"LoadLvMode", BuildLoadLvMode, [](LoadProgress&) { PrepareSplash(); }});

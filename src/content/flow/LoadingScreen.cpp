@@ -5,6 +5,7 @@
 
 #include "content/ModelObjects.h"
 #include "content/flow/SplashArt.h"
+#include "content/player/Predator.h"
 #include "content/ui/UiKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/GameObject.h"
@@ -117,7 +118,9 @@ void ModelCard(Scene& s, GameObject& canvas, AnimalKind kind, std::string captio
     GameObject& model = s.Spawn("PreviewModel");
     model.SetPosition(PreviewSpot);
     model.SetRotation(Quat::AngleAxis(130, Vec3::Up()));
-    SpawnModel(art.model, model);
+    // The player's own animal wears the skin worn now, as it will in the game.
+    if (kind == AnimalKind::Predator) SpawnSkinnedPredatorModel(model);
+    else SpawnModel(art.model, model);
     model.SetLayer(PreviewLayer, true);
     model.Add<Animator>([&](Animator& a) {
         a.controller = IdleOnly(art);

@@ -28,7 +28,7 @@ Text& HintLine(GameObject& canvas);
 /// Every hint HintLine may pick.
 std::span<const char* const> LoadingHints();
 /// A card in the middle of the canvas with `caption` over it and `detail` under it, showing
-/// the animal `kind` turning slowly. The model stands apart on a preview layer and is drawn
+/// the animal `kind` turning slowly (the predator in the worn skin). The model stands apart on a preview layer and is drawn
 /// by a camera of its own into the card's picture.
 void ModelCard(Scene& s, GameObject& canvas, AnimalKind kind, std::string caption, std::string detail);
 

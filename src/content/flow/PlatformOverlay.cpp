@@ -7,8 +7,10 @@
 #include <fmt/format.h>
 
 #include "content/ui/UiKit.h"
+#include "engine/HoldsGameTime.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/host/AdvertMoment.h"
 #include "platform/HouseAdverts.h"
 #include "platform/PlatformToast.h"
 
@@ -32,6 +34,14 @@ constexpr std::array<Card, 3> Cards{{
 HouseAdverts* HouseService() { return dynamic_cast<HouseAdverts*>(&Adverts::Service()); }
 
 }  // namespace
+
+void PlatformOverlay::Awake() {
+    if (HouseAdverts* service = HouseService()) service->SetMomentCheck(&AdvertMoment::Now);
+}
+
+void PlatformOverlay::OnDestroy() {
+    if (HouseAdverts* service = HouseService()) service->SetMomentCheck(nullptr);
+}
 
 void PlatformOverlay::Update() {
     ShowAdvert();
@@ -94,6 +104,7 @@ void SpawnPlatformOverlay(World& world) {
 
     GameObject& advert = UiStretched(canvas, "HouseAdvert");
     advert.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.88f}; });
+    advert.Add<HoldsGameTime>();   // the game holds still under an advert
     GameObject& card = UiElement(advert, "HouseAdvert_Card", {0.5f, 0.5f}, {0, 0}, {900, 520});
     UiPicture(card, "rounded", Color::Rgb(34, 40, 52));
     Image& icon = UiPicture(UiElement(card, "HouseAdvert_Icon", {0.5f, 0.5f}, {0, 90}, {180, 180}), "icon.paw",
@@ -113,9 +124,11 @@ void SpawnPlatformOverlay(World& world) {
     });
     advert.SetActive(false);
 
-    GameObject& toast = UiElement(canvas, "PlatformToast", {0.5f, 0}, {0, 110}, {640, 56});
+    // Room for two lines: a toast may carry an address to write to.
+    GameObject& toast = UiElement(canvas, "PlatformToast", {0.5f, 0}, {0, 110}, {800, 88});
     UiPicture(toast, "rounded", Color::Rgb(20, 22, 28, 0.85f)).raycastTarget = false;
-    Text& toastText = UiLabel(UiStretched(toast, "PlatformToast_Text"), "", 26);
+    Text& toastText = UiLabel(UiElement(toast, "PlatformToast_Text", {0.5f, 0.5f}, {0, 0}, {760, 80}), "", 26);
+    toastText.wrap = true;
     toast.SetActive(false);
 
     world.Spawn("PlatformOverlayDriver", &canvas).Add<PlatformOverlay>([&](PlatformOverlay& o) {

@@ -19,8 +19,11 @@ class World;
 /// Every frame it counts the house advert service's advert down on real time (also while
 /// the game is paused) and shows it as a full-screen card over everything: a shade that
 /// keeps presses off the game, the card, a countdown, and the close button
-/// "HouseAdvert_Close" once the advert may be closed. It also shows the platform's toast,
+/// "HouseAdvert_Close" once the advert may be closed; the card holds game time while it
+/// shows (HoldsGameTime), so the game waits beneath it. It also shows the platform's toast,
 /// "PlatformToast", near the bottom. With another advert service it shows only the toast.
+/// While it lives, the house adverts ask the scenes' AdvertMoment marks whether a
+/// full-screen advert may come.
 class PlatformOverlay : public Behaviour {
     PROWL_COMPONENT(PlatformOverlay, Behaviour)
 public:
@@ -31,6 +34,8 @@ public:
     Ref<GameObject> toast;
     Ref<Text> toastText;
 
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     /// The countdown's line: "广告 · N 秒", or for a rewarded video the wait for its reward.
     static std::string CountdownLine(const HouseAdverts::Showing& showing);

@@ -14,6 +14,7 @@
 #include "game/modes/GoldCounter.h"
 #include "game/modes/Menu.h"
 #include "game/modes/MissionModeEntry.h"
+#include "game/presentation/LoadExamples.h"
 
 namespace prowl {
 namespace {
@@ -26,7 +27,7 @@ GameObject& ModeButton(GameObject& card, const char* name, Vec2 position, const 
     GameObject& o = UiElement(card, name, {0.5f, 0.5f}, position, {330, 270});
     UiPicture(o, "rounded", color);
     o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
-    MenuIcon(o, std::string(name) + "Icon", icon, {0, 50}, 110);
+    UiIcon(o, std::string(name) + "Icon", icon, {0, 50}, 110);
     MenuText(o, std::string(name) + "Caption", caption, {0, -40}, {300, 50}, 38);
     MenuText(o, std::string(name) + "About", about, {0, -90}, {310, 40}, 22, Color{1, 1, 1, 0.85f});
     return o;
@@ -40,15 +41,17 @@ void LevelButtons(GameObject& card) {
         GameObject& o = UiElement(card, name, {0.5f, 0.5f}, at, {300, 200});
         UiPicture(o, "rounded", Inset);
         o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
-        GameObject& picture = UiElement(o, name + "Picture", {0.5f, 0.5f}, {0, 22}, {210, 140});
+        // Three bands of the 200-unit card, top to bottom: the number, the picture, the caption.
+        MenuText(o, name + "Number", "第" + std::to_string(i + 1) + "关", {-80, 78}, {120, 32}, 24, Accent,
+                 TextAlign::MiddleLeft);
+        GameObject& picture = UiElement(o, name + "Picture", {0.5f, 0.5f}, {0, 4}, {210, 112});
         picture.Add<Image>([&](Image& im) {
             im.sprite = art.levelPortraits[i];
             im.preserveAspect = true;
             im.raycastTarget = false;
         });
-        MenuText(o, name + "Number", "第" + std::to_string(i + 1) + "关", {-100, 75}, {80, 36}, 24, Accent);
         const auto target = LevelTargetOf(Menu::DefaultValues[i]);
-        MenuText(o, name + "Caption", std::string("猎杀") + (target ? target->name : ""), {0, -72}, {280, 40}, 28);
+        MenuText(o, name + "Caption", std::string("猎杀") + (target ? target->name : ""), {0, -74}, {280, 36}, 28);
     }
 }
 
@@ -62,7 +65,7 @@ struct Attribute {
     Color color;
 };
 const std::array<Attribute, 4> Attributes{{
-    {"UpHp", "lvhp", "hpt", "icon.heart", "生命", "被咬时受到的伤害更少", Color::Rgb(214, 64, 64)},
+    {"UpHp", "lvhp", "hpt", "icon.heart", "生命", "被咬时受伤更少", Color::Rgb(214, 64, 64)},
     {"UpHug", "lvhug", "hugt", "icon.eat", "饥饿", "饥饿得更慢", Color::Rgb(222, 150, 60)},
     {"UpThirsty", "lvthir", "tht", "icon.drop", "口渴", "口渴得更慢", Color::Rgb(70, 140, 230)},
     {"UpEp", "lvep", "ept", "icon.run", "体力", "奔跑时体力消耗更慢", Color::Rgb(240, 210, 70)},
@@ -100,17 +103,20 @@ void BuildTitleScreen(GameObject& canvas) {
                    entries[i].caption, entries[i].icon, Inset, 30);
     // The rampage mode's way in is a behaviour of its own; the menu has no operation for it.
     canvas.FindChild("MissionMode")->Add<MissionModeEntry>();
+    // The particle demo, at the right above the host's banner, which reaches the corner.
+    GameObject& effects = MenuButton(canvas, "LoadExample", {1, 0}, {-150, 210}, {260, 60}, "特效展示", "icon.star", Inset, 26);
+    effects.Get<Button>()->BindOperation(effects.Add<LoadExamples>(), "LoadExample", std::string("Effects"));
 }
 
 void BuildModeChoice(GameObject& canvas) {
-    GameObject& choice = MenuBackdrop(canvas, "selectLvBg");
+    GameObject& choice = UiBackdrop(canvas, "selectLvBg", MenuStyle::Backdrop);
     GameObject& card = MenuCard(choice, "ModeCard", {0, 0}, {800, 440});
     MenuHeading(card, "ModeHeading", "选择模式");
     ModeButton(card, "freeModeBt", {-180, -30}, "icon.paw", "自由模式", "自由狩猎，完成随机任务", Green);
     ModeButton(card, "lvModeBt", {180, -30}, "icon.target", "关卡模式", "六个关卡，各猎一种动物", Accent);
     MenuCloseButton(card, "closeModeSelectBt");
 
-    GameObject& levels = MenuBackdrop(canvas, "LevelsBg");
+    GameObject& levels = UiBackdrop(canvas, "LevelsBg", MenuStyle::Backdrop);
     GameObject& list = MenuCard(levels, "LevelCard", {0, 0}, {1040, 580});
     MenuHeading(list, "LevelHeading", "选择关卡");
     LevelButtons(list);
@@ -118,7 +124,7 @@ void BuildModeChoice(GameObject& canvas) {
 }
 
 void BuildUpgradePanel(GameObject& canvas) {
-    GameObject& panel = MenuBackdrop(canvas, "LvUpBG");
+    GameObject& panel = UiBackdrop(canvas, "LvUpBG", MenuStyle::Backdrop);
     GameObject& card = MenuCard(panel, "LvUpCard", {0, 0}, {900, 580});
     MenuHeading(card, "LvUpHeading", "属性升级");
     MenuGoldCounter(card, "lviupMoney", {-300, 232}, 28);
@@ -128,9 +134,9 @@ void BuildUpgradePanel(GameObject& canvas) {
         const Attribute& a = Attributes[i];
         const std::string row = std::string(a.operation) + "Row";
         GameObject& line = MenuCard(card, row, {0, 130 - static_cast<float>(i) * 106}, {820, 92}, Inset);
-        MenuIcon(line, row + "Icon", a.icon, {-360, 0}, 52, a.color);
+        UiIcon(line, row + "Icon", a.icon, {-360, 0}, 52, a.color);
         MenuText(line, row + "Caption", a.caption, {-250, 14}, {120, 40}, 32, Color::White(), TextAlign::MiddleLeft);
-        MenuText(line, row + "About", a.about, {-190, -22}, {240, 30}, 20, Muted, TextAlign::MiddleLeft);
+        MenuText(line, row + "About", a.about, {-170, -22}, {280, 30}, 20, Muted, TextAlign::MiddleLeft);
         MenuText(line, a.levelLabel, "LV.0", {30, 0}, {120, 44}, 32, Accent);
         MenuGoldCounter(line, a.priceLabel, {190, 0}, 28);
         MenuButton(line, a.operation, {0.5f, 0.5f}, {335, 0}, {130, 64}, "升级", nullptr, Green, 30);

@@ -9,6 +9,7 @@
 #include "content/flow/DisclaimerPanels.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuParts.h"
+#include "content/offers/DailyOffers.h"
 #include "content/offers/OfferContent.h"
 #include "content/player/Predator.h"
 #include "content/ui/UiKit.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/host/ADManager.h"
+#include "game/host/AdvertMoment.h"
 #include "game/host/AdvertClient.h"
 #include "game/modes/CoveringPanel.h"
 #include "game/modes/Menu.h"
@@ -132,13 +134,17 @@ void BuildMenuScene(Scene& s) {
         });
     // The menu looks its panels up by name when it is created, so it comes after them.
     JoinSkinShop(s.Spawn("SkinsManager").Add<SkinsManager>(), panels);
-    JoinMenu(s.Spawn("Menu").Add<Menu>(), panels);
+    GameObject& menu = s.Spawn("Menu");
+    menu.Add<AdvertMoment>();   // a menu is a moment for the game's own adverts
+    JoinMenu(menu.Add<Menu>(), panels);
+    PlaceDailyOffers(s, *panels.roots[0]);
     // A first launch's disclaimer sits over everything of the menu until it is answered.
     BuildDisclaimer(s);
 }
 
 void RegisterMenuContent() {
     RegisterMenuTemplates();
+    RegisterDailyOfferTemplates();
     SceneManager::Register({"Menu", BuildMenuScene, PrepareMenu});
 }
 

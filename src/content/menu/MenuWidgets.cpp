@@ -10,12 +10,6 @@
 
 namespace prowl {
 
-GameObject& MenuBackdrop(GameObject& parent, std::string name) {
-    GameObject& o = UiStretched(parent, std::move(name));
-    o.Add<Image>([](Image& im) { im.color = MenuStyle::Backdrop; });
-    return o;
-}
-
 GameObject& MenuCard(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color) {
     GameObject& o = UiElement(parent, std::move(name), {0.5f, 0.5f}, position, size);
     UiPicture(o, "rounded", color);
@@ -31,14 +25,14 @@ GameObject& MenuCloseButton(GameObject& card, std::string name) {
     GameObject& o = UiElement(card, name, {1, 1}, {-34, -34}, {52, 52});
     UiPicture(o, "circle", MenuStyle::Inset);
     o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("ring"); });
-    MenuIcon(o, name + "Cross", "icon.close", {0, 0}, 30, MenuStyle::Muted);
+    UiIcon(o, name + "Cross", "icon.close", {0, 0}, 30, MenuStyle::Muted);
     return o;
 }
 
 Text& MenuGoldCounter(GameObject& parent, std::string labelName, Vec2 position, int size) {
     const float h = static_cast<float>(size) * 1.6f;
     const float coin = h * 0.8f;
-    MenuIcon(parent, labelName + "Coin", "icon.gold", {position.x - 40, position.y}, coin, MenuStyle::Gold);
+    UiIcon(parent, labelName + "Coin", "icon.gold", {position.x - 40, position.y}, coin, MenuStyle::Gold);
     return MenuText(parent, std::move(labelName), "0", {position.x - 32 + coin * 0.5f + 80, position.y}, {160, h}, size,
                     MenuStyle::Gold, TextAlign::MiddleLeft);
 }
@@ -51,17 +45,11 @@ GameObject& MenuButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 p
     const float iconSize = std::min(size.y * 0.6f, 48.0f);
     float captionX = 0;
     if (icon) {
-        MenuIcon(o, name + "Icon", icon, {-size.x * 0.5f + iconSize * 0.5f + 22, 0}, iconSize);
+        UiIcon(o, name + "Icon", icon, {-size.x * 0.5f + iconSize * 0.5f + 22, 0}, iconSize);
         captionX = iconSize * 0.5f + 6;
     }
     MenuText(o, name + "Caption", std::move(caption), {captionX, 0}, {size.x - 2 * captionX, size.y}, captionSize);
     return o;
-}
-
-Image& MenuIcon(GameObject& parent, std::string name, const char* icon, Vec2 position, float size, Color color) {
-    Image& im = UiPicture(UiElement(parent, std::move(name), {0.5f, 0.5f}, position, {size, size}), icon, color);
-    im.raycastTarget = false;
-    return im;
 }
 
 Text& MenuText(GameObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize, Color color,

@@ -20,8 +20,6 @@ inline const Color Muted = Color::Rgb(190, 200, 192);
 inline const Color Warning = Color::Rgb(214, 72, 60);
 }  // namespace MenuStyle
 
-/// A dim layer over the whole screen that takes every press under it: a panel's background.
-GameObject& MenuBackdrop(GameObject& parent, std::string name);
 /// A rounded card of `size` centred on its parent at `position`.
 GameObject& MenuCard(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color = MenuStyle::Card);
 /// A heading on a card, `y` below the card's top edge.
@@ -30,8 +28,6 @@ Text& MenuHeading(GameObject& card, std::string name, std::string text, float y 
 GameObject& MenuCloseButton(GameObject& card, std::string name);
 /// A coin and a gold label named `labelName`, centred at `position` on `parent`.
 Text& MenuGoldCounter(GameObject& parent, std::string labelName, Vec2 position, int size = 30);
-/// A picture from the icon set ("icon.gold"), `size` square, that lets presses through.
-Image& MenuIcon(GameObject& parent, std::string name, const char* icon, Vec2 position, float size, Color color = Color::White());
 /// A rounded button anchored at `anchor` of its parent: an icon (may be null) on its left
 /// and a caption, each named after the button.
 GameObject& MenuButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, std::string caption,

@@ -47,7 +47,8 @@ void SkinButton(GameObject& strip, int n) {
         im.color = SkinCard;
     });
     o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("rounded"); });
-    GameObject& picture = UiElement(o, name + "Portrait", {0.5f, 0.5f}, {0, 22}, {240, 160});
+    // Three bands of the card, top to bottom: the name, the picture, the price or "已拥有".
+    GameObject& picture = UiElement(o, name + "Portrait", {0.5f, 0.5f}, {0, 3}, {240, 130});
     picture.Add<Image>([&](Image& im) {
         im.sprite = art.skinPortraits[static_cast<size_t>(n - 1)];
         im.preserveAspect = true;
@@ -58,16 +59,17 @@ void SkinButton(GameObject& strip, int n) {
     GameObject& price = UiElement(o, name + "Price", {0.5f, 0.5f}, {0, -84}, {200, 40});
     MenuGoldCounter(price, name + "PriceLabel", {10, 0}, 26);
     GameObject& owned = UiElement(o, name + "Owned", {0.5f, 0.5f}, {0, -84}, {200, 40});
-    UiLabel(owned, "已拥有", 26, TextAlign::MiddleCenter, Green);
+    // White: an owned card is filled with the green of its frame.
+    UiLabel(owned, "已拥有", 26);
     owned.SetLocalScale(0.0f);
 
     GameObject& marker = UiElement(o, "u" + std::to_string(n), {1, 1}, {-26, -26}, {44, 44});
     UiPicture(marker, "circle", Green).raycastTarget = false;
-    MenuIcon(marker, "u" + std::to_string(n) + "Check", "icon.check", {0, 0}, 28);
+    UiIcon(marker, "u" + std::to_string(n) + "Check", "icon.check", {0, 0}, 28);
 }
 
 void GoldShop(GameObject& shop) {
-    GameObject& panel = MenuBackdrop(shop, "moneyShopUI");
+    GameObject& panel = UiBackdrop(shop, "moneyShopUI", MenuStyle::Backdrop);
     GameObject& card = MenuCard(panel, "MoneyShopCard", {0, 0}, {960, 500});
     MenuHeading(card, "MoneyShopHeading", "金币商店");
     MenuGoldCounter(card, "moneyShopGolds", {-330, 196}, 28);
@@ -86,8 +88,8 @@ void GoldShop(GameObject& shop) {
         GameObject& o = UiElement(card, p.operation, {0.5f, 0.5f}, {(static_cast<float>(i) - 1.5f) * 220, -40}, {200, 280});
         UiPicture(o, "rounded", Inset);
         o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
-        MenuIcon(o, std::string(p.operation) + "Icon", p.icon, {0, 50}, 96 + 12 * static_cast<float>(i % 3), p.color);
-        MenuText(o, std::string(p.operation) + "Gives", p.gives, {0, -40}, {190, 44}, 30, p.color);
+        UiIcon(o, std::string(p.operation) + "Icon", p.icon, {0, 50}, 96 + 12 * static_cast<float>(i % 3), p.color);
+        MenuText(o, std::string(p.operation) + "Gives", p.gives, {0, -40}, {190, 44}, 28, p.color);
         GameObject& take = UiElement(o, std::string(p.operation) + "Take", {0.5f, 0.5f}, {0, -100}, {150, 50});
         UiPicture(take, "rounded", Green).raycastTarget = false;
         MenuText(take, std::string(p.operation) + "TakeCaption", "领取", {0, 0}, {150, 50}, 26);
@@ -99,7 +101,7 @@ void GoldShop(GameObject& shop) {
 }  // namespace
 
 void BuildSkinShop(GameObject& canvas) {
-    GameObject& shop = MenuBackdrop(canvas, "shop");
+    GameObject& shop = UiBackdrop(canvas, "shop", MenuStyle::Backdrop);
     shop.Get<Image>()->color = Color::Rgb(18, 24, 24);
     UiLabel(UiElement(shop, "ShopHeading", {0, 1}, {320, -50}, {320, 60}), "皮肤商店", 42, TextAlign::MiddleCenter, Accent);
     GameObject& purse = UiElement(shop, "ShopPurse", {1, 1}, {-330, -50}, {260, 60});
@@ -108,11 +110,11 @@ void BuildSkinShop(GameObject& canvas) {
     GameObject& more = UiElement(purse, "OpenMoneyShop", {1, 0.5f}, {-26, 0}, {44, 44});
     UiPicture(more, "circle", Green);
     more.Add<Button>();
-    MenuIcon(more, "OpenMoneyShopIcon", "icon.plus", {0, 0}, 28);
+    UiIcon(more, "OpenMoneyShopIcon", "icon.plus", {0, 0}, 28);
     GameObject& close = UiElement(shop, "CloseShop", {1, 1}, {-60, -50}, {60, 60});
     UiPicture(close, "circle", Inset);
     close.Add<Button>();
-    MenuIcon(close, "CloseShopCross", "icon.close", {0, 0}, 34, Muted);
+    UiIcon(close, "CloseShopCross", "icon.close", {0, 0}, 34, Muted);
 
     GameObject& preview = MenuCard(shop, "SkinPreviewFrame", {0, 135}, {600, 280}, Color{1, 1, 1, 0.06f});
     UiStretched(preview, "SkinPreview").Add<RawImage>([](RawImage& r) {

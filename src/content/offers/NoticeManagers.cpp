@@ -1,8 +1,10 @@
-// The surviving notice and pop-up managers, where the notice icons sit, and the ledger's label.
+// The surviving notice and pop-up managers, the places scenes give the notice icons, and the ledger's label.
 #include "content/offers/OfferContent.h"
 
+#include "content/offers/NoticeIconPlace.h"
 #include "content/offers/OfferStyle.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +38,7 @@ void SpawnNoticeManagers(World& world) {
     canvas.Add<RectTransform>().StretchToParent();
     GameObject& strip = UiElement(canvas, "iconNoticePlane", {0, 1}, {0, 0}, {400, 120});
     strip.Add<RowLayout>([](RowLayout& r) { r.spacing = 22; });
+    strip.SetLocalScale(0.0f);   // shown where a scene places it (NoticeIconPlace)
     manager.Add<Vel_NoticeManager>([&](Vel_NoticeManager& m) {
         m.isDontDestroy = true;
         m.TodayCount = NoticesPerDay;
@@ -50,32 +53,30 @@ void SpawnNoticeManagers(World& world) {
         m.isDontDestroy = true;
         m.pfPop = Templates::Load(OfferTemplates::Pop);
     });
-    PlaceNoticeIconsInGame();
 }
 
-void PlaceNoticeIcons(Vec2 anchor, Vec2 position, IconEdge edge) {
-    Vel_NoticeManager* notices = Vel_NoticeManager::Instance();
-    GameObject* strip = notices ? notices->iconNoticePlane.Get() : nullptr;
-    RectTransform* rect = strip ? strip->Get<RectTransform>() : nullptr;
-    if (!rect) return;
-    const bool right = edge == IconEdge::Right;
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = {right ? 1.0f : 0.0f, 1};
-    rect->SetAnchoredPosition(position);
-    if (RowLayout* row = strip->Get<RowLayout>()) row->fromRight = right;
+void PlaceNoticeIconsInGame(Scene& s) {
+    s.Spawn("NoticeIconPlace").Add<NoticeIconPlace>([](NoticeIconPlace& p) {
+        p.anchor = {0, 1};
+        p.position = {30, -280};
+        p.edge = IconEdge::Left;
+    });
 }
-
-void PlaceNoticeIconsInGame() { PlaceNoticeIcons({0, 1}, {30, -280}, IconEdge::Left); }
 
 void PlaceGiftCorner(GameObject& canvas) {
     GiftGoldLabel(canvas, {1, 1}, {-135, -128});
-    PlaceNoticeIcons({1, 1}, {-40, -172}, IconEdge::Right);
+    // On the title screen, so the icons go while a panel covering it (the shop) is open.
+    canvas.GetWorld().Spawn("NoticeIconPlace", &canvas).Add<NoticeIconPlace>([](NoticeIconPlace& p) {
+        p.anchor = {1, 1};
+        p.position = {-16, -172};
+        p.edge = IconEdge::Right;
+    });
 }
 
 Text& GiftGoldLabel(GameObject& parent, Vec2 anchor, Vec2 position) {
     GameObject& panel = UiElement(parent, "GiftGold", anchor, position, {190, 56});
     UiPicture(panel, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    OfferIcon(panel, "GiftGoldIcon", "icon.gift", {-68, 0}, 36, Gold);
+    UiIcon(panel, "GiftGoldIcon", "icon.gift", {-68, 0}, 36, Gold);
     UiLabel(UiElement(panel, "GiftGoldCaption", {0.5f, 0.5f}, {-18, 0}, {60, 40}), "礼金", 24, TextAlign::MiddleCenter, Light);
     Text& label = UiLabel(UiElement(panel, "Quen_UpdateGold", {0.5f, 0.5f}, {58, 0}, {76, 40}), "0", 26,
                           TextAlign::MiddleLeft, Gold);

@@ -6,6 +6,7 @@
 #include "content/offers/OfferPieces.h"
 #include "content/offers/OfferStyle.h"
 #include "engine/GameObject.h"
+#include "engine/HoldsGameTime.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,7 +34,8 @@ const Color SnowFur = Color::Rgb(236, 232, 222);
 
 GameObject& PanelRoot(GameObject& root, const std::string& name) {
     root.Add<RectTransform>().StretchToParent();
-    OfferBackdrop(root, name + "Backdrop");
+    root.Add<HoldsGameTime>();   // the game holds still while a notice waits for its answer
+    UiBackdrop(root, name + "Backdrop", OfferStyle::Backdrop);
     return root;
 }
 
@@ -69,7 +71,7 @@ void BuildGiftPanel(GameObject& root, const GiftPanel& p) {
     GameObject& card = OfferCard(root, name + "Card", {620, 460}, p.title);
     GameObject& frame = UiElement(card, name + "Picture", {0.5f, 0.5f}, {0, 40}, {320, 180});
     UiPicture(frame, "rounded", Inset).raycastTarget = false;
-    OfferIcon(frame, name + "Glow", "glow", {0, 0}, 240, Color{1, 0.85f, 0.4f, 0.35f});
+    UiIcon(frame, name + "Glow", "glow", {0, 0}, 240, Color{1, 0.85f, 0.4f, 0.35f});
     p.picture(frame, name);
     OfferText(card, name + "Contents", p.contents, {0, -82}, {560, 44}, 30, Light);
     if (p.note) OfferText(card, name + "Note", p.note, {0, -118}, {560, 30}, 22, Color{1, 1, 1, 0.7f});
@@ -79,16 +81,16 @@ void BuildGiftPanel(GameObject& root, const GiftPanel& p) {
 }
 
 void SpecialOfferPicture(GameObject& frame, const std::string& name) {
-    OfferIcon(frame, name + "Gold", "icon.gold", {-80, 0}, 120, Gold);
-    OfferIcon(frame, name + "Plus", "icon.plus", {0, 0}, 40, Light);
-    OfferIcon(frame, name + "Skin", "icon.skin", {80, 0}, 120, CheetahFur);
+    UiIcon(frame, name + "Gold", "icon.gold", {-80, 0}, 120, Gold);
+    UiIcon(frame, name + "Plus", "icon.plus", {0, 0}, 40, Light);
+    UiIcon(frame, name + "Skin", "icon.skin", {80, 0}, 120, CheetahFur);
 }
 
 void AllSkinsPicture(GameObject& frame, const std::string& name) {
-    OfferIcon(frame, name + "SkinLeft", "icon.skin", {-92, -8}, 100, TigerFur);
-    OfferIcon(frame, name + "SkinRight", "icon.skin", {92, -8}, 100, SnowFur);
-    OfferIcon(frame, name + "SkinMiddle", "icon.skin", {0, 4}, 124, CheetahFur);
-    OfferIcon(frame, name + "Star", "icon.star", {112, 58}, 40, Gold);
+    UiIcon(frame, name + "SkinLeft", "icon.skin", {-92, -8}, 100, TigerFur);
+    UiIcon(frame, name + "SkinRight", "icon.skin", {92, -8}, 100, SnowFur);
+    UiIcon(frame, name + "SkinMiddle", "icon.skin", {0, 4}, 124, CheetahFur);
+    UiIcon(frame, name + "Star", "icon.star", {112, 58}, 40, Gold);
 }
 
 const std::array<GiftPanel, 2> Panels{{
@@ -111,7 +113,7 @@ void BuildMysteryBox(GameObject& root) {
     Image& boxPicture = UiPicture(box, "icon.gift", Gold);
     Button& click = box.Add<Button>();
 
-    Image& gift = OfferIcon(card, "GiftIma", "icon.heart", {0, 125}, 100, Revival);
+    Image& gift = UiIcon(card, "GiftIma", "icon.heart", {0, 125}, 100, Revival);
     OfferText(gift.Object(), "GiftImaCaption", "20 复活币", {0, -75}, {300, 40}, 30, Light);
     Button& take = OfferButton(card, "Quen_NoticeUI_WBtn", {0, -195}, {300, 76}, "领取", Green);
     Button& close = OfferCloseButton(card, "Quen_NoticeUI_CloseBtn");

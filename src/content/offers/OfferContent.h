@@ -8,6 +8,7 @@
 namespace prowl {
 
 class GameObject;
+class Scene;
 class Text;
 class World;
 
@@ -25,22 +26,16 @@ inline constexpr const char* BuyOk = "GiftBuyOk";
 void RegisterOfferTemplates();
 
 /// The notice manager "Vel_NoticeManager" with its canvas "pfNoticeCanvas" and icon strip
-/// "iconNoticePlane", and the pop-up manager "Vel_PopManager"; both keep themselves across
-/// scene changes. Needs the offer templates.
+/// "iconNoticePlane" (hidden until a scene places it), and the pop-up manager
+/// "Vel_PopManager"; both keep themselves across scene changes. Needs the offer templates.
 void SpawnNoticeManagers(World& world);
 
-/// Which way the notice icons line up from the strip's corner.
-enum class IconEdge { Left, Right };
-
-/// Moves the icon strip of the surviving notice manager: its top corner on the `edge` side
-/// to `position` canvas units from the screen's point `anchor` (0..1 each way); the icons
-/// line up from that side. Scene builders call it; the icons stay where the last scene put
-/// them.
-void PlaceNoticeIcons(Vec2 anchor, Vec2 position, IconEdge edge);
-/// The icons' place in free roam and level mode: left, under the task card.
-void PlaceNoticeIconsInGame();
+/// Free roam and level mode show the notice icons at the left, under the task card (a
+/// NoticeIconPlace in the scene `s`).
+void PlaceNoticeIconsInGame(Scene& s);
 /// The menu's gift corner, top right under the gold: the second ledger's label and the
-/// notice icons, lined up from the right. `canvas` is the menu's main canvas.
+/// place of the notice icons, lined up from the right. `canvas` is the menu's title screen;
+/// the icons go with it while a panel covers it.
 void PlaceGiftCorner(GameObject& canvas);
 
 /// A small panel "GiftGold" with the caption "礼金" and the label "Quen_UpdateGold" showing

@@ -4,6 +4,7 @@
 #include "content/offers/OfferContent.h"
 #include "content/offers/OfferStyle.h"
 #include "engine/GameObject.h"
+#include "engine/HoldsGameTime.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,7 @@ void BuildIcon(GameObject& root) {
 
 void BuildPop(GameObject& root) {
     root.Add<RectTransform>().StretchToParent();
+    root.Add<HoldsGameTime>();
     root.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.35f}; });
     GameObject& card = UiElement(root, "PopUI_Card", {0.5f, 0.5f}, {0, 0}, {660, 240});
     UiPicture(card, "rounded", Dark);
@@ -59,7 +61,7 @@ void BuildBuyOk(GameObject& root) {
     root.Add<RectTransform>().StretchToParent();
     GameObject& card = UiElement(root, "GiftBuyOkCard", {0.5f, 1}, {0, -110}, {340, 68});
     UiPicture(card, "rounded", Green).raycastTarget = false;
-    OfferIcon(card, "GiftBuyOkCheck", "icon.check", {-110, 0}, 40, Color::White());
+    UiIcon(card, "GiftBuyOkCheck", "icon.check", {-110, 0}, 40, Color::White());
     OfferText(card, "GiftBuyOkText", "领取成功！", {24, 0}, {220, 60}, 30);
     root.Add<BuyOkCard>();
 }

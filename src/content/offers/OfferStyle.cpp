@@ -11,12 +11,6 @@ namespace prowl {
 
 using namespace OfferStyle;
 
-GameObject& OfferBackdrop(GameObject& parent, std::string name) {
-    GameObject& o = UiStretched(parent, std::move(name));
-    o.Add<Image>([](Image& im) { im.color = Backdrop; });
-    return o;
-}
-
 GameObject& OfferCard(GameObject& parent, std::string name, Vec2 size, std::string title) {
     GameObject& card = UiElement(parent, name, {0.5f, 0.5f}, {0, 0}, size);
     UiPicture(card, "rounded", Card);
@@ -30,7 +24,7 @@ Button& OfferCloseButton(GameObject& card, std::string name) {
     GameObject& o = UiElement(card, name, {0.5f, 0.5f}, {size.x / 2 - 12, size.y / 2 - 12}, {64, 64});
     UiPicture(o, "circle", Dark);
     Button& button = o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("ring"); });
-    OfferIcon(o, name + "Cross", "icon.close", {0, 0}, 34, Light);
+    UiIcon(o, name + "Cross", "icon.close", {0, 0}, 34, Light);
     return button;
 }
 
@@ -40,12 +34,6 @@ Button& OfferButton(GameObject& parent, std::string name, Vec2 position, Vec2 si
     Button& button = o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
     UiLabel(UiStretched(o, name + "Caption"), std::move(caption), 32);
     return button;
-}
-
-Image& OfferIcon(GameObject& parent, std::string name, const char* icon, Vec2 position, float size, Color color) {
-    Image& im = UiPicture(UiElement(parent, std::move(name), {0.5f, 0.5f}, position, {size, size}), icon, color);
-    im.raycastTarget = false;
-    return im;
 }
 
 Text& OfferText(GameObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize, Color color) {

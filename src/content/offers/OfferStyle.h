@@ -22,16 +22,12 @@ inline const Color Light = Color::Rgb(255, 236, 200);
 inline const Color Dark = Color::Rgb(24, 26, 32);
 }  // namespace OfferStyle
 
-/// A dim layer over the whole of `parent` that takes every press under it.
-GameObject& OfferBackdrop(GameObject& parent, std::string name);
 /// A gift card of `size` centred on `parent`, with a gold trim and a title at its top.
 GameObject& OfferCard(GameObject& parent, std::string name, Vec2 size, std::string title);
 /// A round button with a cross at the card's top-right corner.
 Button& OfferCloseButton(GameObject& card, std::string name);
 /// A rounded button with a caption, centred on `parent` at `position`.
 Button& OfferButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption, Color color);
-/// A picture from the icon set, `size` square, that lets presses through.
-Image& OfferIcon(GameObject& parent, std::string name, const char* icon, Vec2 position, float size, Color color);
 /// A label that lets presses through, centred at `position`, wrapping at its width.
 Text& OfferText(GameObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, int fontSize,
                 Color color = Color::White());

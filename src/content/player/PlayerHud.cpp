@@ -19,7 +19,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/audio/AudioSource.h"
+#include "game/host/AdvertMoment.h"
 #include "game/player/DeathPanelLines.h"
+#include "game/player/DrinkHoldBar.h"
 #include "game/player/DrinkListener.h"
 #include "game/player/FHB.h"
 #include "game/player/FollowCamera.h"
@@ -121,6 +123,63 @@ void Warnings(GameObject& hud) {
     });
 }
 
+// The eat button, shown by its size at a carcass, with the eat bar as a ring round it that
+// fills while the button is held (shown by scale with it), over a dark ring that shows the
+// way round before it fills, and the hint above.
+void EatPrompt(GameObject& hud) {
+    GameObject& eat = UiElement(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
+    UiPicture(eat, "circle", Accent);
+    eat.Add<ControlButton>();
+    UiPicture(UiStretched(eat, "Icon"), "icon.eat").raycastTarget = false;
+    // Anchored beyond the button's edges, so it has the button's size: none while hidden.
+    GameObject& track = UiStretched(eat, "EatTrack");
+    RectTransform& trackRect = *track.Get<RectTransform>();
+    trackRect.anchorMin = {-0.2f, -0.2f};
+    trackRect.anchorMax = {1.2f, 1.2f};
+    UiPicture(track, "ring", Shade).raycastTarget = false;
+    GameObject& eatBar = UiElement(hud, "eatprogress", {0.5f, 0}, {170, 150}, {112, 112});
+    eatBar.SetTag("eatprogress");
+    eatBar.SetLocalScale(0.0f);
+    Image& ring = UiPicture(eatBar, "ring", Color::Rgb(255, 246, 210));
+    ring.type = ImageType::Filled;
+    ring.fillMethod = FillMethod::Radial;
+    ring.raycastTarget = false;
+    UiLabel(UiElement(eatBar, "EatHint", {0.5f, 0.5f}, {0, 78}, {150, 30}), "按住进食", 22);
+}
+
+// The drink button, active in the water, with its hint above and one hold bar below: the
+// wait's stretch (DrinkHoldBar), then the drink bar, each as long as its share of the hold,
+// over a dark track, so the bar moves from the first moment to the moment thirst fills.
+void DrinkButton(GameObject& hud) {
+    GameObject& drink = UiElement(hud, "drinkPic", {0.5f, 0}, {-170, 150}, {90, 90});
+    drink.SetTag("drinkbar");
+    UiPicture(drink, "circle", Color::Rgb(70, 140, 230));
+    UiLabel(UiStretched(drink, "Caption"), "喝水", 22).raycastTarget = false;
+    UiLabel(UiElement(drink, "DrinkHint", {0.5f, 0.5f}, {0, 70}, {150, 30}), "按住喝水", 22);
+    DrinkListener& listener = drink.Add<DrinkListener>([&](DrinkListener& d) {
+        d.thrProgress = hud.FindInDescendants("thr")->Get<Image>();
+    });
+
+    constexpr float Width = 150, Height = 18, Inset = 3, Y = -66;
+    UiPicture(UiElement(drink, "DrinkTrack", {0.5f, 0.5f}, {0, Y}, {Width, Height}), "bar", Shade).raycastTarget = false;
+    const float inner = Width - 2 * Inset;
+    const float waitShare = listener.e / (listener.e + 1 / listener.speed);
+    auto stretch = [&](const char* name, float from, float share, Color color) -> Image& {
+        const float length = inner * share;
+        GameObject& o = UiElement(drink, name, {0.5f, 0.5f}, {-inner / 2 + from + length / 2, Y}, {length, Height - 2 * Inset});
+        Image& fill = UiPicture(o, "bar", color);
+        fill.type = ImageType::Filled;
+        fill.raycastTarget = false;
+        return fill;
+    };
+    Image& wait = stretch("DrinkWait", 0, waitShare, Color::Rgb(160, 200, 240));
+    listener.drinkBar = stretch("drinkBar", inner * waitShare, 1 - waitShare, Color::Rgb(120, 190, 255));
+    drink.Add<DrinkHoldBar>([&](DrinkHoldBar& b) {
+        b.listener = listener;
+        b.fill = wait;
+    });
+}
+
 void Controls(GameObject& hud) {
     GameObject& stick = UiElement(hud, "Joystick", {0, 0}, {170, 170}, {220, 220});
     UiPicture(stick, "joystick", Color{1, 1, 1, 0.5f});
@@ -134,27 +193,8 @@ void Controls(GameObject& hud) {
     ControlCircle(hud, "creepButton", {-250, 215}, 90, "icon.creep");
     IconButton(hud, "HowlBt", {1, 0}, {-380, 75}, 80, "icon.howl").Add<KitClick>([](KitClick& k) { k.kitButton = "howlButton"; });
 
-    GameObject& eat = UiElement(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
-    UiPicture(eat, "circle", Accent);
-    eat.Add<ControlButton>();
-    UiPicture(UiStretched(eat, "Icon"), "icon.eat").raycastTarget = false;
-    GameObject& eatBar = UiElement(hud, "eatprogress", {0.5f, 0}, {170, 205}, {120, 14});
-    eatBar.SetTag("eatprogress");
-    eatBar.SetLocalScale(0.0f);
-    UiPicture(eatBar, "bar", Color::Rgb(110, 200, 90)).type = ImageType::Filled;
-
-    GameObject& drink = UiElement(hud, "drinkPic", {0.5f, 0}, {-170, 150}, {90, 90});
-    drink.SetTag("drinkbar");
-    UiPicture(drink, "circle", Color::Rgb(70, 140, 230));
-    UiLabel(UiStretched(drink, "Caption"), "喝水", 22).raycastTarget = false;
-    GameObject& drinkBar = UiElement(drink, "drinkBar", {0.5f, 0.5f}, {0, -62}, {110, 12});
-    Image& drinkFill = UiPicture(drinkBar, "bar", Color::Rgb(120, 190, 255));
-    drinkFill.type = ImageType::Filled;
-    drinkFill.raycastTarget = false;
-    drink.Add<DrinkListener>([&](DrinkListener& d) {
-        d.drinkBar = drinkFill;
-        d.thrProgress = hud.FindInDescendants("thr")->Get<Image>();
-    });
+    EatPrompt(hud);
+    DrinkButton(hud);
 
     IconButton(hud, "SoundBt", {1, 1}, {-130, -50}, 64, "icon.sound");
     IconButton(hud, "PauseBt", {1, 1}, {-50, -50}, 64, "icon.pause");
@@ -185,6 +225,7 @@ void Map(GameObject& hud) {
 void PausePanel(GameObject& hud) {
     GameObject& panel = UiStretched(hud, "PauseBG");
     panel.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0.6f}; });
+    panel.Add<AdvertMoment>();
     GameObject& box = UiElement(panel, "PauseBox", {0.5f, 0.5f}, {0, 0}, {420, 320});
     UiPicture(box, "rounded", Panel);
     UiLabel(UiElement(box, "PauseTitle", {0.5f, 0.5f}, {0, 110}, {380, 50}), "暂停", 40);
@@ -196,6 +237,7 @@ void PausePanel(GameObject& hud) {
 void DeathPanel(GameObject& hud) {
     GameObject& panel = UiStretched(hud, "diePic");
     panel.Add<Image>([](Image& im) { im.color = Color::Rgb(60, 8, 8, 0.65f); });
+    panel.Add<AdvertMoment>();
     GameObject& box = UiElement(panel, "DeathBox", {0.5f, 0.5f}, {0, 0}, {600, 400});
     UiPicture(box, "rounded", Panel);
     UiLabel(UiElement(box, "DeathTitle", {0.5f, 0.5f}, {0, 150}, {540, 56}), "你死了", 44);

@@ -14,8 +14,8 @@
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/modes/ChangeSkin.h"
 #include "game/player/BodySounds.h"
 #include "game/player/Move.h"
@@ -116,10 +116,18 @@ const SkinLooks& Skins() {
     });
 }
 
-// The jaws in the model's space: the front of the head, a little below its middle.
-Vec3 MouthPosition() {
+// The reach of a bite, in the root's space: from the front of the chest to a lunge beyond
+// the nose, as wide as a turn of the head, and from below the feet (prey lower down a
+// slope, a pig's back) to above the head (a deer's or a bull's chest), so whatever a
+// player sees in front of the head, of any kind and size, is in it.
+struct BiteReach {
+    Vec3 centre, size;
+};
+BiteReach MouthReach() {
+    constexpr float Lunge = 0.75f, Behind = 0.45f, Width = 1.0f, Below = 0.4f, Above = 0.25f;
     Bounds all = FlattenModel(Art().model).ComputeBounds();
-    return {0, all.min.y + 0.6f * all.Size().y, all.max.z - 0.12f};
+    const float nose = all.max.z, bottom = all.min.y - ModelDrop - Below, top = all.max.y - ModelDrop + Above;
+    return {{0, 0.5f * (bottom + top), nose + 0.5f * (Lunge - Behind)}, {Width, top - bottom, Lunge + Behind}};
 }
 
 }  // namespace
@@ -194,10 +202,11 @@ void BuildPredator(GameObject& root) {
     });
 
     GameObject& mouth = w.Spawn("Mouth", &root);
-    mouth.SetLocalPosition(MouthPosition() - Vec3{0, ModelDrop, 0});
-    mouth.Add<SphereCollider>([](SphereCollider& s) {
-        s.radius = 0.35f;
-        s.isTrigger = true;
+    const BiteReach reach = MouthReach();
+    mouth.SetLocalPosition(reach.centre);
+    mouth.Add<BoxCollider>([&](BoxCollider& b) {
+        b.size = reach.size;
+        b.isTrigger = true;
     });
 }
 

@@ -49,7 +49,7 @@ void SpawnSkinnedPredatorModel(GameObject& model);
 /// the animal), Move, PlayerWalk and BodySounds (jump, landing, death); a child "Model" holding
 /// the parts and the Animator, 5 cm below the root so the feet touch the ground while the
 /// ground ray starts above it, dressed in the worn skin (SpawnSkinnedPredatorModel); a
-/// child "Mouth", a trigger sphere at the jaws for the bite.
+/// child "Mouth", the bite's trigger box in front of the head (what a lunge reaches).
 void BuildPredator(GameObject& root);
 
 }  // namespace prowl

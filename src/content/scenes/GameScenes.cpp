@@ -24,12 +24,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/host/AdvertMoment.h"
 #include "game/modes/GenerateTasks.h"
 #include "game/modes/LevelModeTarget.h"
 #include "game/modes/LvFinal.h"
 #include "game/player/Battle.h"
 #include "game/player/DeathPanelLines.h"
 #include "game/player/Move.h"
+#include "game/presentation/FloatingNumbers.h"
 #include "game/wildlife/RandomSpawn.h"
 #include "platform/Preferences.h"
 
@@ -93,6 +95,7 @@ void BuildLevelMode(Scene& s) {
     GameObject& top = UiCanvas(s.GetWorld(), "ResultCanvas", 20);
     GameObject& panel = UiElement(top, "MissionState", {0.5f, 0.5f}, {0, 0}, {580, 400});
     UiPicture(panel, "rounded", Panel);
+    panel.Add<AdvertMoment>();
     panel.SetLocalScale(0.0f);
     GameObject& ok = UiElement(panel, "taskStateTextOk", {0.5f, 0.5f}, {0, 140}, {500, 60});
     UiLabel(ok, "任务完成！", 44, TextAlign::MiddleCenter, Color::Rgb(130, 230, 120));
@@ -128,7 +131,8 @@ WildWorldRig BuildWildWorld(Scene& s) {
     MapWaters(*player.hud, land);
     ArmTheBite(*player.predator);
     Ambience(s);
-    PlaceNoticeIconsInGame();
+    PlaceNoticeIconsInGame(s);
+    s.Spawn("FloatingNumbers").Add<FloatingNumbers>();
 
     WildWorldRig rig;
     rig.predator = player.predator;

@@ -22,39 +22,42 @@ using namespace MissionStyle;
 // A round control fed to the kit under `kitButton`, with an icon.
 void ControlCircle(GameObject& parent, std::string name, const char* kitButton, Vec2 position, float size, const char* icon,
                    Color color) {
-    GameObject& o = UiElement(parent, std::move(name), {1, 0}, position, {size, size});
+    GameObject& o = UiElement(parent, name, {1, 0}, position, {size, size});
     UiPicture(o, "circle", color);
     o.Add<ControlButton>([&](ControlButton& b) { b.buttonName = kitButton; });
-    UiPicture(UiElement(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
+    UiPicture(UiElement(o, name + "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
 }
 
-GameObject& Badge(GameObject& hud, const char* name, const char* caption, Color color) {
+GameObject& Badge(GameObject& hud, const std::string& name, const char* caption, Color color) {
     GameObject& badge = UiElement(hud, name, {0, 1}, {110, -110}, {190, 56});
     UiPicture(badge, "rounded", Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    UiPicture(UiElement(badge, "Icon", {0, 0.5f}, {30, 0}, {40, 40}), "icon.paw", color).raycastTarget = false;
-    UiLabel(UiElement(badge, "Name", {0.5f, 0.5f}, {22, 0}, {130, 44}), caption, 26, TextAlign::MiddleLeft);
+    UiPicture(UiElement(badge, name + "Icon", {0, 0.5f}, {30, 0}, {40, 40}), "icon.paw", color).raycastTarget = false;
+    UiLabel(UiElement(badge, name + "Name", {0.5f, 0.5f}, {22, 0}, {130, 44}), caption, 26, TextAlign::MiddleLeft);
     return badge;
 }
 
-void Controls(GameObject& hud, GameMenuHandler& menu) {
+GameObject& Controls(GameObject& hud, GameMenuHandler& menu) {
     GameObject& drag = UiStretched(hud, "CameraDrag");
     drag.Add<Image>([](Image& im) { im.color = Color{0, 0, 0, 0}; });
     drag.Add<CameraDragArea>();
 
-    GameObject& stick = UiElement(hud, "Joystick", {0, 0}, {170, 170}, {220, 220});
+    // The joystick and the action buttons, which an objective may hide together.
+    GameObject& controls = UiStretched(hud, "mobileControls");
+    GameObject& stick = UiElement(controls, "Joystick", {0, 0}, {170, 170}, {220, 220});
     UiPicture(stick, "joystick", Color{0.1f, 0.12f, 0.16f, 0.45f});
-    GameObject& knob = UiElement(stick, "Knob", {0.5f, 0.5f}, {0, 0}, {90, 90});
+    GameObject& knob = UiElement(stick, "JoystickKnob", {0.5f, 0.5f}, {0, 0}, {90, 90});
     UiPicture(knob, "knob", Color{1, 1, 1, 0.8f}).raycastTarget = false;
     stick.Add<Joystick>([&](Joystick& j) { j.handle = knob.Get<RectTransform>(); });
 
     // Dark discs, so the white icons read over the pale pavements as well as the asphalt.
-    ControlCircle(hud, "AttackButton", "g", {-120, 125}, 150, "icon.bite", Color{0.85f, 0.25f, 0.15f, 0.7f});
-    ControlCircle(hud, "jumpButton", "jumpButton", {-285, 95}, 100, "icon.jump", Color{0.1f, 0.12f, 0.16f, 0.55f});
-    ControlCircle(hud, "runButton", "runButton", {-130, 300}, 100, "icon.run", Color{0.1f, 0.12f, 0.16f, 0.55f});
+    ControlCircle(controls, "AttackButton", "g", {-120, 125}, 150, "icon.bite", Color{0.85f, 0.25f, 0.15f, 0.7f});
+    ControlCircle(controls, "jumpButton", "jumpButton", {-285, 95}, 100, "icon.jump", Color{0.1f, 0.12f, 0.16f, 0.55f});
+    ControlCircle(controls, "runButton", "runButton", {-130, 300}, 100, "icon.run", Color{0.1f, 0.12f, 0.16f, 0.55f});
 
     GameObject& pause = UiElement(hud, "Pause", {1, 1}, {-50, -50}, {64, 64});
     UiPicture(pause, "icon.pause");
     pause.Add<Button>().BindOperation(menu, "OnButton", std::string("Pause"));
+    return controls;
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void Controls(GameObject& hud, GameMenuHandler& menu) {
 MissionHud BuildMissionHud(World& world, GameMenuHandler& menu) {
     MissionHud out;
     GameObject& hud = UiCanvas(world, "MissionHud", 10);
-    Controls(hud, menu);
+    out.mobileControls = &Controls(hud, menu);
     out.ding = &Badge(hud, "ding", "鹿", Color::Rgb(200, 150, 100));
     out.ding1 = &Badge(hud, "ding1", "梅花鹿", Color::Rgb(230, 140, 80));
 
@@ -71,7 +74,8 @@ MissionHud BuildMissionHud(World& world, GameMenuHandler& menu) {
 
     GameObject& objective = MissionPanel(panels, "objectiveScreen", {680, 400});
     MissionText(objective, "ObjectiveTitle", {0, 140}, {600, 50}, "任务目标", 40, Accent);
-    GameObject& statement = MissionText(objective, "objectiveStatement", {0, 55}, {620, 80}, "", 32);
+    GameObject& statement = MissionText(objective, "objectiveStatement", {0, 55}, {620, 80}, "", 28);
+    statement.Get<Text>()->wrap = true;  // a mission's objective may take two lines
     MissionText(objective, "ObjectiveControls", {0, -30}, {640, 60},
                 "WASD 移动  Shift 奔跑  空格 跳跃  G 攻击  拖动画面转动镜头", 20, Color{1, 1, 1, 0.7f});
     NameButton(objective, "ObjectiveOK", {0, -125}, wide, "开始任务", Accent, menu);

@@ -20,10 +20,11 @@ struct MissionHud {
     GameObject* sensitivity = nullptr;
     GameObject* ding = nullptr;         ///< the first character's badge
     GameObject* ding1 = nullptr;        ///< the second character's
+    GameObject* mobileControls = nullptr;  ///< the joystick and the action buttons
 };
 
-/// The canvas "MissionHud": a drag area that aims the camera, the joystick, "AttackButton"
-/// (the kit button "g"), "jumpButton", "runButton", "Pause" and the badges; the canvas
+/// The canvas "MissionHud": a drag area that aims the camera, "mobileControls" (the joystick,
+/// "AttackButton" for the kit button "g", "jumpButton", "runButton"), "Pause" and the badges; the canvas
 /// "MissionPanels" over it with "objectiveScreen", "pauseMenu", "levelWin" and "gameover",
 /// all hidden. Every panel button calls `menu`'s OnButton with its own name.
 MissionHud BuildMissionHud(World& world, GameMenuHandler& menu);

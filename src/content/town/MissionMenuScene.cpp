@@ -7,6 +7,7 @@
 #include "content/town/MissionCharacters.h"
 #include "content/town/MissionUi.h"
 #include "content/town/MissionSounds.h"
+#include "content/town/MouseAsTouchRow.h"
 #include "content/ui/UiKit.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -20,7 +21,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LoadingHandler.h"
+#include "game/missions/CharacterCard.h"
 #include "game/missions/CharacterSelectionHandler.h"
+#include "game/missions/CurrentMissionCaption.h"
 #include "game/missions/LevelSelectionHandler.h"
 #include "game/missions/MenuSceneHandler.h"
 #include "platform/PlayerSettings.h"
@@ -32,6 +35,7 @@ using namespace MissionStyle;
 
 constexpr float MusicAtStart = 0.8f;  // StaticClass starts silent; the menu's slider brings the music in
 const Vec2 Wide{280, 68};
+const Vec2 Half{240, 68};  // two side by side on a panel, with room between them
 
 // The characters stand on a round stage far below the meadow, on a layer of their own; a
 // camera draws them into a picture that the menu's image "characterPreview" shows.
@@ -87,17 +91,18 @@ GameObject& MainPanel(GameObject& canvas, MenuSceneHandler& menu) {
         NameButton(main, name, {X, y}, Wide, caption, std::string(name) == "Play" ? Accent : Calm, menu);
         y -= 78;
     }
-    UiCaptionButton(main, "EmailUs", {X, y}, Wide, "意见反馈", Calm, 26).Get<Button>()->BindOperation(menu, "EmailUs");
+    MissionButton(main, "EmailUs", {X, y}, Wide, "意见反馈", Calm, 26).Get<Button>()->BindOperation(menu, "EmailUs");
     return main;
 }
 
 GameObject& SettingsPanel(GameObject& canvas, MenuSceneHandler& menu, GameObject*& music, GameObject*& sensitivity) {
     GameObject& settings = MissionPanel(canvas, "settings", {600, 380});
     MissionText(settings, "SettingsTitle", {0, 140}, {500, 50}, "设置", 40, Accent);
-    music = &MissionSlider(settings, "musicSlider", {0, 60}, "音乐", MusicAtStart);
-    sensitivity = &MissionSlider(settings, "sensitivitySlider", {0, 0}, "镜头灵敏度", 0.5f);
-    NameButton(settings, "Reset", {-140, -110}, Wide, "恢复默认", Calm, menu);
-    NameButton(settings, "Cross", {140, -110}, Wide, "关闭", Accent, menu);
+    music = &MissionSlider(settings, "musicSlider", {0, 70}, "音乐", MusicAtStart);
+    sensitivity = &MissionSlider(settings, "sensitivitySlider", {0, 20}, "镜头灵敏度", 0.5f);
+    MouseAsTouchRow(settings, {0, -30});
+    NameButton(settings, "Reset", {-135, -110}, Half, "恢复默认", Calm, menu);
+    NameButton(settings, "Cross", {135, -110}, Half, "关闭", Accent, menu);
     settings.SetActive(false);
     return settings;
 }
@@ -141,7 +146,7 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     UiPicture(UiElement(purse, "GoldIcon", {0, 0.5f}, {32, 0}, {40, 40}), "icon.gold", Gold).raycastTarget = false;
     GameObject& coins = UiElement(purse, "coins", {0.5f, 0.5f}, {20, 0}, {150, 44});
     UiLabel(coins, "0", 30, TextAlign::MiddleLeft, Gold);
-    GameObject& video = UiCaptionButton(screen, "WatchVideo", {520, 230}, {200, 60}, "看视频 +100", Calm, 24);
+    GameObject& video = MissionButton(screen, "WatchVideo", {520, 230}, {200, 60}, "看视频 +100", Calm, 24);
     video.Get<Button>()->BindOperation(menu, "RewardVideoFunction");
 
     auto& handler = screen.Add<CharacterSelectionHandler>();
@@ -150,15 +155,30 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     GameObject& next = NameButton(screen, "Next", {270, -290}, Wide, "选择", Accent, handler);
     NameButton(screen, "Back", {-360, -290}, Wide, "返回", Calm, handler);
 
-    GameObject& properties = UiElement(screen, "characterProperties", {0.5f, 0.5f}, {-360, 90}, {320, 190});
+    // The card names the character on display; the offer under it shows only for the second
+    // while it is still to buy.
+    GameObject& card = UiElement(screen, "NameCard", {0.5f, 0.5f}, {-360, 175}, {320, 110});
+    UiPicture(card, "rounded", Card);
+    Text& name = UiLabel(UiElement(card, "characterName", {0.5f, 0.5f}, {0, 20}, {300, 44}), CharacterCard::Names[0], 34,
+                         TextAlign::MiddleCenter, Accent);
+    Text& status = UiLabel(UiElement(card, "characterStatus", {0.5f, 0.5f}, {0, -26}, {300, 32}), CharacterCard::FreeLine,
+                           22, TextAlign::MiddleCenter, Color{1, 1, 1, 0.75f});
+    GameObject& offer = UiStretched(screen, "offer");
+    GameObject& properties = UiElement(offer, "characterProperties", {0.5f, 0.5f}, {-360, 40}, {320, 130});
     UiPicture(properties, "rounded", Card);
-    UiLabel(UiElement(properties, "SecondName", {0.5f, 1}, {0, -32}, {300, 44}), "梅花鹿", 32, TextAlign::MiddleCenter, Accent);
-    UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-72, 10}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
-    UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {10, 10}, {120, 40}), "500", 30, TextAlign::MiddleLeft, Gold);
-    UiCaptionButton(properties, "OnBuy", {0, -55}, {200, 60}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
-    GameObject& low = MissionText(screen, "lowCoins", {-360, -30}, {360, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
-    GameObject& look = UiCaptionButton(screen, "lookMai", {-360, -100}, {280, 60}, "金币不够？看视频", Calm, 22);
+    UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-52, 32}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
+    UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {30, 32}, {120, 40}), "500", 30, TextAlign::MiddleLeft, Gold);
+    MissionButton(properties, "OnBuy", {0, -28}, {200, 56}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
+    GameObject& low = MissionText(offer, "lowCoins", {-360, -50}, {360, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
+    GameObject& look = MissionButton(offer, "lookMai", {-360, -115}, {320, 60}, "金币不够？看视频", Calm, 22);
     look.Get<Button>()->BindOperation(handler, "LookReward");
+    offer.SetActive(false);
+    screen.Add<CharacterCard>([&](CharacterCard& c) {
+        c.characters = {characters[0], characters[1]};
+        c.characterName = name;
+        c.characterStatus = status;
+        c.offer = offer;
+    });
 
     handler.characters = {characters[0], characters[1]};
     handler.nextButton = next;
@@ -178,20 +198,22 @@ GameObject& LevelScreen(GameObject& canvas, MenuSceneHandler& menu) {
     for (int i = 1; i <= 10; ++i) {
         const float x = static_cast<float>((i - 1) % 5 - 2) * 160, y = (i <= 5 ? 90.0f : -60.0f);
         const std::string name = "Level" + std::to_string(i);
-        GameObject& button = UiCaptionButton(screen, name, {x, y}, {130, 130}, std::to_string(i), Accent, 48);
+        GameObject& button = MissionButton(screen, name, {x, y}, {130, 130}, std::to_string(i), Accent, 48);
         button.Get<Button>()->BindOperation(menu, "OnLevelButton", std::to_string(i));
-        // The second child covers the button until the mission is unlocked. A press goes to the
-        // nearest handler above what it hits, so the lock holds a button of its own that does
-        // nothing: otherwise the press would reach the mission's button through it.
-        GameObject& lock = UiStretched(button, "Lock");
-        UiPicture(lock, "rounded", Color::Rgb(30, 32, 40, 0.85f));
+        // The second child covers the button until the mission is unlocked: opaque, and a unit
+        // wider each way so no edge of it shows, so nothing of the number shows through. A press
+        // goes to the nearest handler above what it hits, so the lock holds a button of its own
+        // that does nothing: otherwise the press would reach the mission's button through it.
+        GameObject& lock = UiElement(button, name + "Lock", {0.5f, 0.5f}, {0, 0}, {132, 132});
+        UiPicture(lock, "rounded", Color::Rgb(58, 62, 76));
         lock.Add<Button>();
-        UiPicture(UiElement(lock, "LockIcon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon.lock").raycastTarget = false;
+        UiPicture(UiElement(lock, name + "LockIcon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon.lock").raycastTarget = false;
         if (i == 1) lock.SetActive(false);  // the first mission is always open
         handler.levels.push_back(button);
     }
     NameButton(screen, "LevelBack", {-150, -210}, Wide, "返回", Calm, menu);
-    NameButton(screen, "LevelNext", {150, -210}, Wide, "继续上次任务", Accent, menu);
+    GameObject& current = NameButton(screen, "LevelNext", {150, -210}, Wide, CurrentMissionCaption::Line(1), Accent, menu);
+    current.Add<CurrentMissionCaption>([&](CurrentMissionCaption& c) { c.caption = *current.FindChild("LevelNextCaption")->Get<Text>(); });
     screen.SetActive(false);
     return screen;
 }

@@ -25,9 +25,16 @@ GameObject& MissionText(GameObject& parent, std::string name, Vec2 position, Vec
     return o;
 }
 
+GameObject& MissionButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption, Color color,
+                          int captionSize) {
+    GameObject& button = UiCaptionButton(parent, name, position, size, std::move(caption), color, captionSize);
+    if (GameObject* label = button.FindChild("Caption")) label->SetName(name + "Caption");
+    return button;
+}
+
 GameObject& NameButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption, Color color,
                        Component& target, const char* operation) {
-    GameObject& button = UiCaptionButton(parent, name, position, size, std::move(caption), color, 26);
+    GameObject& button = MissionButton(parent, name, position, size, std::move(caption), color);
     button.Get<Button>()->BindOperation(target, operation, name);
     return button;
 }
@@ -35,11 +42,11 @@ GameObject& NameButton(GameObject& parent, std::string name, Vec2 position, Vec2
 GameObject& MissionSlider(GameObject& parent, std::string name, Vec2 position, std::string caption, float value) {
     UiLabel(UiElement(parent, name + "Caption", {0.5f, 0.5f}, position + Vec2{-190, 0}, {140, 40}), std::move(caption), 24,
             TextAlign::MiddleRight);
-    GameObject& bar = UiElement(parent, std::move(name), {0.5f, 0.5f}, position + Vec2{40, 0}, {280, 18});
+    GameObject& bar = UiElement(parent, name, {0.5f, 0.5f}, position + Vec2{40, 0}, {280, 18});
     UiPicture(bar, "bar", Color{1, 1, 1, 0.25f});
-    GameObject& fill = UiStretched(bar, "Fill");
+    GameObject& fill = UiStretched(bar, name + "Fill");
     UiPicture(fill, "bar", MissionStyle::Accent).raycastTarget = false;
-    GameObject& knob = UiElement(bar, "Knob", {0, 0.5f}, {0, 0}, {34, 16});
+    GameObject& knob = UiElement(bar, name + "Knob", {0, 0.5f}, {0, 0}, {34, 16});
     UiPicture(knob, "circle").raycastTarget = false;
     bar.Add<Slider>([&](Slider& s) {
         s.fillRect = fill.Get<RectTransform>();

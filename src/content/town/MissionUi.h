@@ -26,10 +26,15 @@ GameObject& MissionPanel(GameObject& parent, std::string name, Vec2 size, bool s
 /// A title or line of text centred at `position` on its parent.
 GameObject& MissionText(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string text, int fontSize,
                         Color color = Color::White());
-/// A caption button whose click calls `operation` of `target` with the button's own name.
+/// A caption button whose caption carries the button's name ("PlayCaption"), so that the
+/// buttons shown together keep names of their own.
+GameObject& MissionButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption, Color color,
+                          int captionSize = 26);
+/// A mission button whose click calls `operation` of `target` with the button's own name.
 GameObject& NameButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption, Color color,
                        Component& target, const char* operation = "OnButton");
-/// A slider of 0..1 at `value` with its bar, fill and knob, and its caption to the left.
+/// A slider of 0..1 at `value` with its bar, fill and knob, and its caption to the left; the
+/// parts carry the slider's name ("musicKnob").
 GameObject& MissionSlider(GameObject& parent, std::string name, Vec2 position, std::string caption, float value);
 
 }  // namespace prowl

@@ -64,7 +64,7 @@ TownArt::TownArt(const TownPlan& plan) {
     for (const TownPlan::Road& r : plan.roads)
         if (!roads.count(Centimetres(r.length))) roads[Centimetres(r.length)] = Share(Merged(BuildRoadSegment(r.length, TownPlan::RoadWidth)));
     for (const TownPlan::Building& b : plan.buildings)
-        buildings.push_back(Share(Merged(b.shop ? BuildShop(b.spec, b.awning) : BuildBuilding(b.spec))));
+        buildings.push_back(Share(Merged(b.shop ? BuildShop(b.form, b.awning) : BuildBuilding(b.form))));
     for (uint32_t v = 0; v < 3; ++v) trees.push_back(Share(BuildProp(PropKind::Broadleaf, v)));
     for (uint32_t v = 0; v < 3; ++v) trees.push_back(Share(BuildProp(PropKind::Pine, v)));
     farm.push_back(Share(Merged(BuildBuilding({.width = 12, .depth = 9, .floors = 2, .wall = Color::Rgb(236, 228, 210)}))));

@@ -2,6 +2,7 @@
 #include "content/town/TownContent.h"
 
 #include "content/town/MissionMenuScene.h"
+#include "content/town/Missions.h"
 #include "content/town/TownScene.h"
 #include "content/town/TownTemplates.h"
 #include "engine/SceneManager.h"
@@ -10,6 +11,7 @@ namespace prowl {
 
 void RegisterTownContent() {
     RegisterTownTemplates();
+    RegisterMissionTemplates();
     SceneManager::Register({"MissionMenu", BuildMissionMenu, [](LoadProgress& p) {
                                 PrepareMissionMenu();
                                 p.Set(1);

@@ -127,18 +127,18 @@ TownPlan::TownPlan()
         for (int side = 0; side < 2; ++side) {
             const bool south = side == 0;
             for (float x = b.x0; x < b.x1 - 8;) {
-                BuildingSpec spec;
-                spec.width = std::min(rng.Range(12.0f, 18.0f), b.x1 - x);
-                spec.depth = rng.Range(10.0f, 14.0f);
-                spec.floors = rng.Range(2, 7);
-                spec.pitchedRoof = spec.floors < 4;
-                spec.wall = Pick(rng, Walls);
-                spec.roof = Pick(rng, Roofs);
-                const float z = south ? b.z0 + spec.depth * 0.5f : b.z1 - spec.depth * 0.5f;
-                Building building{{{x + spec.width * 0.5f, 0, z}, south ? 180.0f : 0.0f, 0}, spec,
+                BuildingSpec form;
+                form.width = std::min(rng.Range(12.0f, 18.0f), b.x1 - x);
+                form.depth = rng.Range(10.0f, 14.0f);
+                form.floors = rng.Range(2, 7);
+                form.pitchedRoof = form.floors < 4;
+                form.wall = Pick(rng, Walls);
+                form.roof = Pick(rng, Roofs);
+                const float z = south ? b.z0 + form.depth * 0.5f : b.z1 - form.depth * 0.5f;
+                Building building{{{x + form.width * 0.5f, 0, z}, south ? 180.0f : 0.0f, 0}, form,
                                   south ? b.mainStreetSouth : b.mainStreetNorth, Pick(rng, Awnings)};
                 buildings.push_back(building);
-                x += spec.width + rng.Range(2.0f, 4.0f);
+                x += form.width + rng.Range(2.0f, 4.0f);
             }
         }
     }

@@ -35,7 +35,7 @@ struct TownPlan {
     };
     struct Building {
         Placement at;
-        BuildingSpec spec;
+        BuildingSpec form;
         bool shop = false;
         Color awning;
     };

@@ -8,6 +8,7 @@
 #include "content/town/MissionCharacters.h"
 #include "content/town/MissionHud.h"
 #include "content/town/MissionSounds.h"
+#include "content/town/Missions.h"
 #include "content/town/TownArt.h"
 #include "content/town/TownPlan.h"
 #include "content/town/TownTemplates.h"
@@ -20,9 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SkySettings.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/ui/Text.h"
 #include "game/flow/StaticClass.h"
@@ -34,11 +33,6 @@
 
 namespace prowl {
 namespace {
-
-const std::array<const char*, 10> Objectives{
-    "把食物送到指定地点！",       "带着炸弹进入目标区域！", "在木桥上放置炸弹，炸毁木桥！", "摧毁 5 辆汽车！",
-    "找到并捡起炸弹！",           "打开羊圈的门，放走山羊！", "摧毁 8 辆汽车！",             "摧毁 10 辆汽车！",
-    "扔出炸弹，炸毁目标！",       "摧毁 15 辆汽车！"};
 
 Quat Yaw(float degrees) { return Quat::AngleAxis(degrees, Vec3::Up()); }
 
@@ -121,8 +115,8 @@ void Buildings(Scene& s, const TownPlan& plan, const TownArt& art) {
         const TownPlan::Building& b = plan.buildings[i];
         GameObject& o = Placed(s, Numbered(b.shop ? "Shop" : "House", i), b.at.position, b.at.yaw, &houses);
         Draw(o, art.buildings[i]);
-        const float height = 3.0f * static_cast<float>(b.spec.floors);
-        Solid(o, {b.spec.width, height, b.spec.depth}, {0, height * 0.5f, 0});
+        const float height = 3.0f * static_cast<float>(b.form.floors);
+        Solid(o, {b.form.width, height, b.form.depth}, {0, height * 0.5f, 0});
     }
     for (size_t i = 0; i < plan.farmBuildings.size(); ++i) {
         const TownPlan::Placement& f = plan.farmBuildings[i];
@@ -218,16 +212,6 @@ void LivingTown(Scene& s, const TownPlan& plan) {
     }
 }
 
-void Sky(Scene& s) {
-    GameObject& sun = s.Spawn("Sun");
-    sun.SetRotation(Quat::Euler(52, 30, 0));
-    sun.Add<Light>([](Light& l) {
-        l.type = LightType::Directional;
-        l.intensity = 1.1f;
-    });
-    s.Spawn("Sky").Add<SkySettings>([](SkySettings& sky) { sky.fogDensity = 0.0035f; });
-}
-
 }  // namespace
 
 void BuildGame(Scene& s) {
@@ -241,7 +225,7 @@ void BuildGame(Scene& s) {
     Pen(s, plan, art);
     Edges(s, plan);
     LivingTown(s, plan);
-    Sky(s);
+    BuildMissionSky(s);
 
     const int mission = std::clamp(StaticClass::levelIndex, 1, 10);
     const TownPlan::Placement& start = plan.missionStarts[static_cast<size_t>(mission - 1)];
@@ -276,7 +260,7 @@ void BuildGame(Scene& s) {
     GameObject& levels = s.Spawn("Levels");
     levels.SetTag("Levels");
     LevelMasterHandler& master = levels.Add<LevelMasterHandler>([&](LevelMasterHandler& m) {
-        m.objectiveStatements.assign(Objectives.begin(), Objectives.end());
+        m.objectiveStatements.assign(MissionObjectives().begin(), MissionObjectives().end());
         m.levelWin = hud.levelWin;
         m.objectiveScreen = hud.objectiveScreen;
         m.objectiveStatement = hud.objectiveStatement;
@@ -298,6 +282,9 @@ void BuildGame(Scene& s) {
         root.SetActive(false);
         master.levels.push_back(root);
     }
+    std::vector<GameObject*> roots;
+    for (const Ref<GameObject>& root : master.levels) roots.push_back(root.Get());
+    BuildMissions(s, hud, roots);
 }
 
 void PrepareGame(LoadProgress& progress) {
@@ -306,6 +293,8 @@ void PrepareGame(LoadProgress& progress) {
     TownAssets();
     progress.Set(0.8f);
     PrepareMissionCharacters();
+    progress.Set(0.9f);
+    PrepareMissions();
     progress.Set(1);
 }
 

@@ -81,11 +81,17 @@ void AttackParticles(GameObject& root) {
 
 }  // namespace
 
+void NameAfterOwner(GameObject& owner) {
+    for (GameObject* part : owner.Children()) part->SetName(owner.Name() + part->Name());
+}
+
 void BuildPedestrian(GameObject& root, int look) {
     const TownArt& art = TownAssets();
     World& w = root.GetWorld();
     root.SetTag("Pedestrians");
-    GameObject& hit = w.Spawn("HitEffect", &root);
+    // Several may be hit at once, so the effect carries the person's name; the model's parts
+    // keep theirs, the paths the animator's clips move.
+    GameObject& hit = w.Spawn(root.Name() + "HitEffect", &root);
     HitEffect(hit);
     hit.SetActive(false);
     SpawnModel(art.people[static_cast<size_t>(look) % art.people.size()], root);
@@ -111,6 +117,7 @@ void BuildCar(GameObject& root, int paint, const std::vector<Vec3>& route, int n
     Explosion(blast);
     blast.SetActive(false);
     SpawnModel(art.cars[static_cast<size_t>(paint) % art.cars.size()], root);
+    NameAfterOwner(root);
     const bool driving = !route.empty();
     root.Add<Rigidbody>([&](Rigidbody& body) {
         body.mass = 1;

@@ -9,6 +9,10 @@ namespace prowl {
 
 class GameObject;
 
+/// Puts `owner`'s name before the names of its children ("ParkedCar3" + "WheelFL"): the
+/// parts of a thing the town holds many of keep names of their own.
+void NameAfterOwner(GameObject& owner);
+
 /// A pedestrian (tag "Pedestrians") of one of TownArt::Looks looks: first child the hit
 /// effect (inactive), then the person; a character controller, a trigger sphere of 8 m that
 /// notices the player, its animator and PadestrianHandler.

@@ -40,6 +40,18 @@ Image& UiPicture(GameObject& o, const char* kind, Color color) {
     });
 }
 
+GameObject& UiBackdrop(GameObject& parent, std::string name, Color color) {
+    GameObject& o = UiStretched(parent, std::move(name));
+    o.Add<Image>([&](Image& im) { im.color = color; });
+    return o;
+}
+
+Image& UiIcon(GameObject& parent, std::string name, const char* icon, Vec2 position, float size, Color color) {
+    Image& im = UiPicture(UiElement(parent, std::move(name), {0.5f, 0.5f}, position, {size, size}), icon, color);
+    im.raycastTarget = false;
+    return im;
+}
+
 Text& UiLabel(GameObject& o, std::string text, int size, TextAlign align, Color color) {
     return o.Add<Text>([&](Text& t) {
         t.text = std::move(text);

@@ -23,6 +23,12 @@ GameObject& UiStretched(GameObject& parent, std::string name);
 /// A picture the renderer draws from its kind ("rounded", "circle", "icon.heart"...).
 SpriteHandle GeneratedSprite(const char* kind);
 Image& UiPicture(GameObject& o, const char* kind, Color color = Color::White());
+/// A dim layer of `color` over the whole of `parent` that takes every press under it: a panel's background.
+GameObject& UiBackdrop(GameObject& parent, std::string name, Color color);
+/// A picture from the icon set ("icon.gold"), `size` square, centred on `parent` at
+/// `position`, that lets presses through.
+Image& UiIcon(GameObject& parent, std::string name, const char* icon, Vec2 position, float size,
+              Color color = Color::White());
 /// A one-line label that lets presses through to what lies below it.
 Text& UiLabel(GameObject& o, std::string text, int size, TextAlign align = TextAlign::MiddleCenter,
               Color color = Color::White());

@@ -56,6 +56,12 @@ public:
     /// even under other elements.
     bool UICompatibility() const { return uiCompatibility_; }
     void SetUICompatibility(bool on) { uiCompatibility_ = on; }
+    /// Mouse as touch (default on): the mouse presses the on-screen joystick and buttons as a
+    /// finger would. Off: a mouse press passes through them to the UI below (the camera's
+    /// drag area, a panel), so keyboard players steer with keys and the mouse only turns the
+    /// view and works the menus. Touches are not affected.
+    bool MouseAsTouch() const { return mouseAsTouch_; }
+    void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
 
 private:
     friend class Input;
@@ -91,6 +97,7 @@ private:
     std::vector<AxisFeed> axisFeed_;
     uint64_t nextSource_ = uint64_t{1} << 32;
     bool uiCompatibility_ = true;
+    bool mouseAsTouch_ = true;
 };
 
 }  // namespace prowl

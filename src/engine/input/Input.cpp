@@ -42,16 +42,16 @@ Input::Input(World&) {}
 
 Input& Input::Current() { return World::Current().Service<Input>(); }
 
-void Input::BeginFrame(World&) {
+void Input::BeginFrame(World& world) {
     keys_.Apply();
     pad_.Apply();
     for (auto& [axis, value] : padAxisFeed_) padAxes_[IndexOf(axis)] = value;
     padAxisFeed_.clear();
-    FeedKit();
+    FeedKit(std::min(world.Time().unscaledDeltaTime, TimeState::MaximumDeltaTime));
     kit_.ApplyFrame();
 }
 
-void Input::FeedKit() {
+void Input::FeedKit(float frameSeconds) {
     for (size_t k = 0; k < KeyCount; ++k)
         if (!keyButtons_[k].empty()) kit_.SetHolder(KeySourceBase + k, keyButtons_[k], keys_.held[k]);
     for (size_t b = 0; b < PadButtonCount; ++b)
@@ -70,8 +70,20 @@ void Input::FeedKit() {
             negative = negative || keys_.held[IndexOf(p.negative)];
             positive = positive || keys_.held[IndexOf(p.positive)];
         }
-        kit_.SetAxisFeed(KeyAxisSource, axis, static_cast<float>(positive) - static_cast<float>(negative));
+        kit_.SetAxisFeed(KeyAxisSource, axis, KeyAxisValue(axis, int{positive} - int{negative}, frameSeconds));
     }
+}
+
+float Input::KeyAxisValue(const std::string& axis, int direction, float frameSeconds) {
+    auto ramp = std::find_if(keyRamps_.begin(), keyRamps_.end(), [&](const KeyRamp& r) { return r.axis == axis; });
+    if (ramp == keyRamps_.end() || direction == 0) {
+        if (ramp != keyRamps_.end()) ramp->direction = 0;
+        return static_cast<float>(direction);
+    }
+    // The frame a key goes down already counts, so even a one-frame tap moves the axis.
+    ramp->held = direction == ramp->direction ? ramp->held + frameSeconds : frameSeconds;
+    ramp->direction = direction;
+    return static_cast<float>(direction) * std::min(1.0f, ramp->held / ramp->seconds);
 }
 
 // --- keyboard ---------------------------------------------------------------------------------
@@ -151,9 +163,15 @@ void Input::BindAxisKeys(std::string axis, Key negative, Key positive) {
     axisKeys_.push_back({std::move(axis), negative, positive});
 }
 
+void Input::SetAxisKeyRamp(std::string_view axis, float seconds) {
+    std::erase_if(keyRamps_, [&](const KeyRamp& r) { return r.axis == axis; });
+    if (seconds > 0) keyRamps_.push_back({std::string(axis), seconds});
+}
+
 void Input::ClearAxisKeys() {
     for (auto& p : axisKeys_) kit_.SetAxisFeed(KeyAxisSource, p.axis, 0);
     axisKeys_.clear();
+    keyRamps_.clear();
 }
 
 void Input::BindPadButton(PadButton button, std::string kitButton) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/WorldService.h"
@@ -61,6 +62,11 @@ public:
     /// Adds a key pair driving an axis: -1 while `negative` is held, +1 while `positive` is,
     /// 0 for both or neither.
     void BindAxisKeys(std::string axis, Key negative, Key positive);
+    /// The keys of `axis` ease it in: a key held from rest (or after the opposite one) moves
+    /// the axis from 0 to full over `seconds` of real time, so a short tap nudges; letting go
+    /// still returns it to 0 at once. 0 (the default) is full at once. Sticks are not eased.
+    void SetAxisKeyRamp(std::string_view axis, float seconds);
+    /// Unbinds every key pair and forgets the ramps.
     void ClearAxisKeys();
     /// An empty name unbinds.
     void BindPadButton(PadButton button, std::string kitButton);
@@ -84,7 +90,15 @@ private:
         std::string axis;
         Key negative, positive;
     };
-    void FeedKit();
+    struct KeyRamp {
+        std::string axis;
+        float seconds;
+        int direction = 0;   // −1, 0 or +1: what the keys held last frame
+        float held = 0;      // real seconds that direction has been held
+    };
+    void FeedKit(float frameSeconds);
+    /// The keys' reading of `axis` this frame (−1, 0 or +1), eased by its ramp if it has one.
+    float KeyAxisValue(const std::string& axis, int direction, float frameSeconds);
     float DeadZoned(float v) const;
 
     Switches<KeyCount> keys_;
@@ -93,6 +107,7 @@ private:
     std::vector<std::pair<PadAxis, float>> padAxisFeed_;
     std::array<std::string, KeyCount> keyButtons_;
     std::vector<AxisKeys> axisKeys_;
+    std::vector<KeyRamp> keyRamps_;
     std::array<std::string, PadButtonCount> padButtons_;
     std::array<std::string, PadAxisCount> padAxisNames_;
     ControlKit kit_;

@@ -38,11 +38,13 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float force, Vec3 position, float radius, float upwardsModifier, ForceMode mode) {
     if (radius <= 0) return;
-    Vec3 blast = position - Vec3{0, upwardsModifier, 0};
-    Vec3 away = WorldCenterOfMass() - blast;
-    float d = away.Length();
+    // The reach and the fall-off are measured from the blast itself; only the direction
+    // comes from the point shifted down, so an upward modifier lifts what it pushes without
+    // moving the blast out of its own radius.
+    const Vec3 centre = WorldCenterOfMass();
+    const float d = (centre - position).Length();
     if (d > radius) return;
-    AddForce(away.Normalized() * (force * (1 - d / radius)), mode);
+    AddForce((centre - (position - Vec3{0, upwardsModifier, 0})).Normalized() * (force * (1 - d / radius)), mode);
 }
 
 Vec3 Rigidbody::WorldCenterOfMass() const {

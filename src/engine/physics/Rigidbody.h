@@ -54,10 +54,11 @@ public:
     /// Pushes the centre of mass; takes effect in the next physics step (in this one when
     /// called from FixedUpdate). Ignored while kinematic.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    /// A blast at `position`: the point is first shifted down by `upwardsModifier`; with d the
-    /// distance from it to the centre of mass, a body farther than `radius` gets nothing,
-    /// any other gets force × (1 − d / radius) along the direction from the point to the
-    /// centre, in `mode`. A radius of 0 or less pushes nothing.
+    /// A blast at `position`: with d the distance from it to the centre of mass, a body
+    /// farther than `radius` gets nothing, any other gets force × (1 − d / radius), in
+    /// `mode`, along the direction to the centre from the point `upwardsModifier` below the
+    /// blast (so the modifier lifts, and never takes the blast out of its own radius). A
+    /// radius of 0 or less pushes nothing.
     void AddExplosionForce(float force, Vec3 position, float radius, float upwardsModifier = 0,
                            ForceMode mode = ForceMode::Force);
     /// The centre of mass in world space.

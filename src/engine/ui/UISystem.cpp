@@ -290,6 +290,19 @@ GameObject* UISystem::TopmostControlAt(Vec2 position) const {
     return nullptr;
 }
 
+GameObject* UISystem::HitOutsideControls(Vec2 position) const {
+    auto items = DrawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (IsHitTarget(*it) && it->Covers(position) && !KitControlFor(it->object)) return it->object;
+    return nullptr;
+}
+
+GameObject* UISystem::PressedAt(World& world, int pointerId, Vec2 position) const {
+    const Input* input = world.FindService<Input>();
+    if (input && pointerId == MousePointer && !input->Kit().MouseAsTouch()) return HitOutsideControls(position);
+    return HitTest(position);
+}
+
 GameObject* UISystem::PressTargetAt(World& world, Vec2 position, GameObject* hit) const {
     const Input* input = world.FindService<Input>();
     if (input && !input->Kit().UICompatibility())
@@ -302,7 +315,7 @@ void UISystem::RouteDown(World& world, int pointerId, Vec2 position) {
         Debug::Warn("UISystem: pointer " + std::to_string(pointerId) + " went down again without going up");
         return;
     }
-    GameObject* hit = HitTest(position);
+    GameObject* hit = PressedAt(world, pointerId, position);
     GameObject* target = PressTargetAt(world, position, hit);
     Behaviour* drag = DragHandlerFor(target ? target : hit);
     PointerState s;
@@ -349,7 +362,7 @@ void UISystem::RouteUp(World& world, int pointerId, Vec2 position) {
     if (it == pointers_.end()) return;
     PointerState s = *it;
     pointers_.erase(it);
-    GameObject* hit = HitTest(position);
+    GameObject* hit = PressedAt(world, pointerId, position);
     GameObject* target = s.pressTarget.Get();
     PointerEvent e;
     e.pointerId = pointerId;

@@ -62,10 +62,14 @@ struct UIDrawItem {
 /// - movements of a held pointer drag the nearest PointerDragHandler at or above the pressed
 ///   element (see PointerDragHandler).
 /// With the control kit's UI compatibility off, on-screen joystick and buttons take a
-/// pointer-down inside them before this rule, even under other elements.
+/// pointer-down inside them before this rule, even under other elements. With its mouse as
+/// touch off, the mouse's pointer-down passes through them to the topmost element outside
+/// every on-screen control.
 class UISystem : public WorldService {
 public:
     ServiceRank Rank() const override { return ServiceRank::UI; }
+    /// The pointer id of the mouse; fingers and scripts use others.
+    static constexpr int MousePointer = 0;
     static constexpr float DragThreshold = 10;   ///< pixels a pointer moves before an enclosing element drags
 
     explicit UISystem(World& world);
@@ -132,7 +136,11 @@ private:
     void RouteUp(World& world, int pointerId, Vec2 position);
     /// The element that takes a pointer-down at `position` whose topmost hit is `hit`.
     GameObject* PressTargetAt(World& world, Vec2 position, GameObject* hit) const;
+    /// The element a pointer lands on: the topmost hit, or for the mouse with mouse as touch
+    /// off the topmost outside every on-screen control.
+    GameObject* PressedAt(World& world, int pointerId, Vec2 position) const;
     GameObject* TopmostControlAt(Vec2 position) const;
+    GameObject* HitOutsideControls(Vec2 position) const;
     PointerState* FindPointer(int pointerId);
 
     World& world_;

@@ -10,8 +10,6 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/input/ControlKit.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +17,7 @@
 #include "game/modes/TaskPanel.h"
 #include "game/offers/Quen_NoticeHUD.h"
 #include "game/offers/Quen_NoticeUI.h"
+#include "game/player/Battle.h"
 #include "game/player/Ground.h"
 #include "game/player/Move.h"
 #include "game/player/StatBars.h"
@@ -30,7 +29,6 @@
 namespace prowl {
 namespace {
 
-constexpr float MouthReach = 0.35f;   // the radius of the jaws' hit-box
 constexpr float TapDelay = 2;         // seconds a dead player waits before it taps
 constexpr float ShunTime = 60;
 constexpr float WalkSpeed = 3;        // metres per second the predator walks
@@ -87,14 +85,11 @@ bool Shown(const char* name) {
     return !rect || rect->sizeDelta.x > 0;
 }
 
-/// The jaws are in the prey's body.
+/// The prey is in the bite's reach: a press the attack clock accepts bites it.
 bool InJaws(const GameObject& player, const Animal& prey) {
     const GameObject* mouth = player.FindChild("Mouth");
-    const BoxCollider* body = prey.Object().Get<BoxCollider>();
-    if (!mouth || !body) return false;
-    for (Collider* c : Physics::OverlapSphere(mouth->Position(), MouthReach))
-        if (c == body) return true;
-    return false;
+    const Battle* jaws = mouth ? mouth->Get<Battle>() : nullptr;
+    return jaws && jaws->Holds(prey.Object());
 }
 
 /// The predator comes out of a fight with `prey` alive: the prey bites about once a second

@@ -27,6 +27,7 @@ void Quen_NoticeHUD::OnBuyClick() {
     Quen_NoticeBasi* basi = noticeBasi.Get();
     if (!basi) return;
     basi->SuccessCallBack();
+    if (Vel_NoticeManager* notices = Vel_NoticeManager::Instance()) notices->GiftTaken(type, Object());
     CloseNotice();
 }
 

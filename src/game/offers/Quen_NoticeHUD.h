@@ -14,7 +14,8 @@ class Button;
 class Quen_NoticeBasi;
 
 /// Made by the notice manager, which sets `type`. Either button removes the panel; closing
-/// it is the only way an icon is made. A panel without gift content (Quen_NoticeBasi on
+/// it is the only way an icon is made, and taking its gift ends the offer with the type's
+/// icon (Vel_NoticeManager::GiftTaken). A panel without gift content (Quen_NoticeBasi on
 /// its object) logs so when made, and its get button then does nothing.
 class Quen_NoticeHUD : public Behaviour {
     PROWL_COMPONENT(Quen_NoticeHUD, Behaviour)

@@ -123,6 +123,16 @@ void Vel_NoticeManager::AddIconNotice(int noticeType, SpriteHandle sprite, float
     notice->Init(noticeType, std::move(sprite), countDownTime);
 }
 
+void Vel_NoticeManager::GiftTaken(int type, const GameObject& taken) {
+    if (GameObject* plane = iconNoticePlane.Get())
+        for (GameObject* child : plane->Children())
+            if (Vel_IconNotice* icon = child->Get<Vel_IconNotice>(); icon && icon->type == type) icon->CloseIconNotice();
+    if (Canvas* canvas = pfNoticeCanvas.Get())
+        for (GameObject* child : canvas->Object().Children())
+            if (Quen_NoticeHUD* panel = child->Get<Quen_NoticeHUD>(); panel && panel->type == type && child != &taken)
+                panel->CloseNotice();
+}
+
 void Vel_NoticeManager::Bind(Binder& b) {
     b.Field("TodayCount", &Vel_NoticeManager::TodayCount);
     b.Field("_todayCount", &Vel_NoticeManager::_todayCount);

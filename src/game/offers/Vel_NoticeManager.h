@@ -18,7 +18,7 @@ struct Template;
 
 /// The one notice manager (see Vel_Instance). A notice type is an index into `pfNotices`.
 /// Between two notices runs a cooldown of `ShowNoticeCD` one-second ticks of game time
-/// (held while the game is paused), and at most `TodayCount` notices show per day; a notice
+/// (held while the game is paused, or a notice on screen holds it), and at most `TodayCount` notices show per day; a notice
 /// reopened from its icon ignores the cap and does not count. Nothing here is stored: the
 /// count and the cooldown start afresh with every manager, and only Init resets the count,
 /// so a manager that lives past midnight keeps counting.
@@ -60,6 +60,10 @@ public:
     bool ShowNotice(int type, bool isIcon);
     /// Leaves an icon of `noticeType` counting down `time` seconds, unless one is on screen.
     void AddIconNotice(int noticeType, SpriteHandle sprite, float time);
+    /// The gift of `type` was taken from the panel `taken`: that offer is over, so its icon
+    /// and any other panel of the type still open go too, and none of them pays it again.
+    /// (A later notice of the type is a new offer.)
+    void GiftTaken(int type, const GameObject& taken);
     /// Same year, month and day.
     static bool IsOneDay(const DateTime& t1, const DateTime& t2) { return t1.SameDay(t2); }
 

@@ -40,6 +40,10 @@ void Battle::LateUpdate() {
         if (GameObject* animal = h.animal.Get(); animal && h.enteredFrame != frame) BiteByTag(*animal);
 }
 
+bool Battle::Holds(const GameObject& animal) const {
+    return std::any_of(inside_.begin(), inside_.end(), [&](const Held& h) { return h.animal.Get() == &animal; });
+}
+
 void Battle::OnTriggerEnter(Collider& other) {
     GameObject& o = other.Object();
     if (!BiteByTag(o)) return;

@@ -29,6 +29,9 @@ public:
     Ref<AudioSource> adAnimals;      ///< plays the cries: the own source, taken on the first frame
     std::shared_ptr<const AudioClip> bear, pig, wolf, goat, bull, dear;   ///< each kind's cry
 
+    /// `animal` is inside the hit-box now, so an accepted attack press bites it.
+    bool Holds(const GameObject& animal) const;
+
     void Start() override;
     void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;

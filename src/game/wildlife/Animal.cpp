@@ -147,7 +147,13 @@ void Animal::BiteClock(float dt) {
     s += dt;
     if (s < e) return;
     s = 0;
-    if (isplayatk) StatBars::Add(StatBars::Find(StatBars::Health), -traits_.bite);
+    // The bite goes through the player's controller, so the health level bought in the menu
+    // softens it; without a running controller it falls on the bar in full.
+    if (isplayatk) {
+        if (Move* controller = PlayerController(); controller && controller->IsActiveAndEnabled())
+            controller->BeHited(traits_.bite);
+        else StatBars::Add(StatBars::Find(StatBars::Health), -traits_.bite);
+    }
     if (Hp <= 0 && canAddPlayerExp) {
         if (Items* keeper = it.Get()) keeper->LevelUp(*dieExp_);
         else Debug::Log(std::string(Type().name) + " " + Object().Name() + " no Items on GameManager: experience lost");

@@ -42,7 +42,8 @@ class Rigidbody;
 ///     without gravity); the first time only the task counters rise and "die" fires;
 ///  9. the player has just eaten (`Move.isEat`) and this is a carcass: hunger fills and it
 ///     goes after the eaten delay (every carcass at once, not only the one eaten);
-/// 10. the bite clock: every `e` seconds, while in "attack", health falls by the bite; after
+/// 10. the bite clock: every `e` seconds, while in "attack", health falls by the bite (through
+///     the player's `Move.BeHited`, so the health level softens it); after
 ///     death the next tick pays the experience, once.
 class Animal : public Behaviour {
     PROWL_COMPONENT(Animal, Behaviour)

@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/host/AdvertMoment.h"
 #include "game/host/ToastExample.h"
 #include "platform/HouseAdverts.h"
 
@@ -21,7 +22,8 @@ struct OverlayWorld {
         auto made = std::make_unique<HouseAdverts>();
         adverts = made.get();
         Adverts::Install(std::move(made));
-        SceneManager::Register({"One", [](Scene&) {}, {}});
+        // A menu, where the game's own adverts may come, and a scene of play.
+        SceneManager::Register({"One", [](Scene& s) { s.Spawn("Menu").Add<AdvertMoment>(); }, {}});
         SceneManager::Register({"Two", [](Scene&) {}, {}});
         w.Scenes().SwitchNow("One");
         SpawnPlatformOverlay(w);
@@ -42,6 +44,10 @@ TEST(PlatformOverlay, AFullScreenAdvertCoversTheGameAcrossASceneChangeUntilClose
     t.adverts->Tick(HouseAdverts::FullScreenEvery);  // past the first minutes of play
     t.adverts->LoadFullScreenVideo();
     t.adverts->ShowFullScreenVideo();
+    t.Seconds(0.5f);
+    EXPECT_EQ(t.Shown("HouseAdvert"), nullptr) << "a moment into the menu first";
+    t.Seconds(0.55f);
+    ASSERT_NE(t.Shown("HouseAdvert"), nullptr);
     t.w.Scenes().LoadScene("Two");
     t.w.RunFrames(1);
     EXPECT_EQ(t.w.Scenes().ActiveSceneName(), "Two");
@@ -49,13 +55,31 @@ TEST(PlatformOverlay, AFullScreenAdvertCoversTheGameAcrossASceneChangeUntilClose
     EXPECT_EQ(t.TextOf("HouseAdvert_Countdown"), "广告 · 6 秒");
     EXPECT_NE(t.TextOf("HouseAdvert_Title"), "");
     EXPECT_EQ(t.Shown("HouseAdvert_Close"), nullptr) << "not closable in its first seconds";
-    // Real time counts, paused or not.
+    // Real time counts, paused or not; the game holds still beneath it.
+    EXPECT_TRUE(Time::Held());
+    const double gameTime = Time::GameTime();
     Time::SetScale(0);
     t.Seconds(3.1f);
     Time::SetScale(1);
+    EXPECT_EQ(Time::GameTime(), gameTime);
     ASSERT_NE(t.Shown("HouseAdvert_Close"), nullptr);
     t.Shown("HouseAdvert_Close")->Get<Button>()->Click();
     t.w.RunFrames(1);
+    EXPECT_EQ(t.Shown("HouseAdvert"), nullptr);
+    EXPECT_FALSE(Time::Held());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The menu's start button asks for one as it leaves for a run: it would cover the run.
+TEST(PlatformOverlay, AFullScreenAdvertAskedForAsTheMenuIsLeftNeverShows) {
+    OverlayWorld t;
+    t.w.RunFrames(1);
+    t.adverts->Tick(HouseAdverts::FullScreenEvery);
+    t.w.Scenes().LoadScene("Two");
+    t.adverts->LoadFullScreenVideo();
+    t.adverts->ShowFullScreenVideo();
+    t.Seconds(2);
+    EXPECT_EQ(t.w.Scenes().ActiveSceneName(), "Two");
     EXPECT_EQ(t.Shown("HouseAdvert"), nullptr);
 }
 

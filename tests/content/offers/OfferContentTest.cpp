@@ -1,6 +1,7 @@
 // The gift notices as the game makes them: each gift taken by a player's taps, dismissed into
 // its icon and reopened, unique names with everything up, and managers that outlive a scene.
 #include "content/offers/OfferContent.h"
+#include "content/offers/NoticeIconPlace.h"
 
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/CaseName.h"
@@ -20,8 +22,10 @@
 namespace prowl::test {
 namespace {
 
-/// Taps as a player: at an element's centre, only when a tap there lands on it.
+/// Taps as a player: at an element's centre, only when a tap there lands on it. The world's
+/// scene shows the notice icons as the game's scenes do.
 struct TapWorld : NoticeWorld {
+    TapWorld() { w.Spawn("NoticeIconPlace").Add<NoticeIconPlace>(); }
     bool Tap(const std::string& name) {
         GameObject* o = w.Find(name);
         UISystem& ui = w.Service<UISystem>();
@@ -78,7 +82,8 @@ struct DismissCase {
     const char* name;
     int type;
     std::vector<std::string> taps;
-    const char* shown;   // the icon's time after its first pass
+    const char* shown;   // the icon's time after its first pass, in the frame the notice goes, which
+                         // began under the notice's hold of game time: the whole time
 };
 
 class Dismissed : public testing::TestWithParam<DismissCase> {};
@@ -100,11 +105,39 @@ TEST_P(Dismissed, LeavesItsIconWhichReopensTheNotice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gifts, Dismissed,
-                         testing::Values(DismissCase{"SpecialOffer", 0, {"NoticeTeHui_btnClose"}, "00:29:59"},
-                                         DismissCase{"AllSkins", 1, {"NoticeSkin_btnClose"}, "00:59:59"},
+                         testing::Values(DismissCase{"SpecialOffer", 0, {"NoticeTeHui_btnClose"}, "00:30:00"},
+                                         DismissCase{"AllSkins", 1, {"NoticeSkin_btnClose"}, "01:00:00"},
                                          DismissCase{"MysteryBox", 2, {"ClickBtn", "ClickBtn", "Quen_NoticeUI_CloseBtn"},
-                                                     "00:19:59"}),
+                                                     "00:20:00"}),
                          CaseName());
+
+// Whatever covers the game and waits for an answer holds game time until it is answered;
+// one opened on the pause leaves the game paused when it goes.
+TEST(OfferContent, EachNoticeAndPopUpHoldsTheGameUntilAnswered) {
+    TapWorld t;
+    const std::vector<std::vector<std::string>> closes{
+        {"NoticeTeHui_btnClose"}, {"NoticeSkin_btnBuy"}, {"ClickBtn", "ClickBtn", "Quen_NoticeUI_CloseBtn"}};
+    for (int type = 0; type < 3; ++type) {
+        t.Show(type);
+        EXPECT_TRUE(Time::Held()) << type;
+        t.Seconds(3);
+        EXPECT_EQ(t.Notices()._showNoticeCD, 1) << "the cooldown the first notice began stands under notice " << type;
+        ASSERT_TRUE(t.TapAll(closes[static_cast<size_t>(type)]));
+        EXPECT_FALSE(Time::Held()) << type;
+    }
+    Vel_Manager::ShowPop("金币不足");
+    t.w.RunFrames(1, NoticeWorld::Frame);
+    EXPECT_TRUE(Time::Held());
+    ASSERT_TRUE(t.Tap("okBtn"));
+    EXPECT_FALSE(Time::Held());
+
+    Time::SetScale(0);
+    t.Show(0);
+    ASSERT_TRUE(t.Tap("NoticeTeHui_btnBuy"));
+    EXPECT_FALSE(Time::Held());
+    EXPECT_EQ(Time::Scale(), 0);
+    Time::SetScale(1);
+}
 
 TEST(OfferContent, NamesStayUniqueWithEveryNoticeAndIconUp) {
     TapWorld t;
@@ -119,9 +152,12 @@ TEST(OfferContent, NamesStayUniqueWithEveryNoticeAndIconUp) {
         }
 }
 
+// A scene that places no icons hides them, and they count on; the next one that places
+// them shows them again.
 TEST(OfferContent, TheManagersAndTheirIconsOutliveASceneChange) {
     TapWorld t;
     SceneManager::Register({"Elsewhere", [](Scene&) {}, {}});
+    SceneManager::Register({"Hunt", [](Scene& s) { PlaceNoticeIconsInGame(s); }, {}});
     t.Show(0);
     ASSERT_TRUE(t.Tap("NoticeTeHui_btnClose"));
     t.Seconds(2);
@@ -131,6 +167,11 @@ TEST(OfferContent, TheManagersAndTheirIconsOutliveASceneChange) {
     EXPECT_TRUE(t.Notices().pfNoticeCanvas);
     EXPECT_TRUE(t.Notices().iconNoticePlane);
     ASSERT_EQ(t.Icons().size(), 1u);
+    t.Seconds(1);
+    EXPECT_EQ(t.Icons().front()->txtCountDown->text, "00:29:57");
+    EXPECT_FALSE(t.Tap("NoticeIcon0_btnShowNotice"));
+
+    t.w.Scenes().SwitchNow("Hunt");
     t.Seconds(1);
     EXPECT_EQ(t.Icons().front()->txtCountDown->text, "00:29:56");
     ASSERT_TRUE(t.Tap("NoticeIcon0_btnShowNotice"));

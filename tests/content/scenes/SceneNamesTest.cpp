@@ -2,9 +2,11 @@
 // apart from the parts of models, which are named by their path inside the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/Content.h"
@@ -12,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "game/flow/StaticClass.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 
@@ -24,30 +27,89 @@ bool IsModelPart(const GameObject& o) {
     return false;
 }
 
-/// The names two or more active objects carry, each with how many carry it.
-std::map<std::string, int> SharedNames(const World& w) {
+bool IsUnder(const GameObject& o, const GameObject& root) {
+    for (const GameObject* p = &o; p; p = p->Parent())
+        if (p == &root) return true;
+    return false;
+}
+
+/// The names two or more active objects carry, each with how many carry it; everything under
+/// one of `shown` counts as active too, hidden or not.
+std::map<std::string, int> SharedNames(const World& w, const std::vector<const GameObject*>& shown = {}) {
     std::map<std::string, int> count;
-    for (GameObject* o : w.AllObjects())
-        if (o->ActiveInHierarchy() && !IsModelPart(*o)) ++count[o->Name()];
+    for (GameObject* o : w.AllObjects()) {
+        const bool counted =
+            o->ActiveInHierarchy() || std::ranges::any_of(shown, [&](const GameObject* root) { return IsUnder(*o, *root); });
+        if (counted && !IsModelPart(*o)) ++count[o->Name()];
+    }
     std::erase_if(count, [](const auto& entry) { return entry.second < 2; });
     return count;
+}
+
+/// A world with `scene` open as a player meets it: after the first frames, with every panel as
+/// the scene leaves it.
+struct OpenScene {
+    explicit OpenScene(const char* scene) {
+        Prefs::Install(std::make_unique<MemoryPreferences>());
+        StaticClass::Reset();
+        RegisterContent();
+        w.Scenes().SetPrepareInline(true);
+        EXPECT_TRUE(w.Scenes().SwitchNow(scene));
+        w.RunFrames(2);
+    }
+    /// The object of that name, active or not.
+    const GameObject& Named(std::string_view name) const {
+        for (GameObject* o : w.AllObjects())
+            if (o->Name() == name) return *o;
+        ADD_FAILURE() << "no object named " << name;
+        return *w.AllObjects().front();
+    }
+    World w;
+};
+
+void ExpectUnique(const std::map<std::string, int>& shared, const std::string& when) {
+    for (const auto& [name, objects] : shared) ADD_FAILURE() << objects << " active objects are named " << name << when;
 }
 
 class SceneNames : public testing::TestWithParam<const char*> {};
 
 TEST_P(SceneNames, AreUniqueAmongActiveObjects) {
-    Prefs::Install(std::make_unique<MemoryPreferences>());
-    World w;
-    RegisterContent();
-    w.Scenes().SetPrepareInline(true);
-    ASSERT_TRUE(w.Scenes().SwitchNow(GetParam()));
-    // The state a player meets: after the first frames, with every panel as the scene leaves it.
-    w.RunFrames(2);
-    for (const auto& [name, objects] : SharedNames(w)) ADD_FAILURE() << objects << " active objects are named " << name;
+    OpenScene t(GetParam());
+    ExpectUnique(SharedNames(t.w), "");
 }
 
 // Scenes built since the naming rule; later scenes join the list.
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneNames, testing::Values("Menu", "Boot", "FirstLoad", "Loading", "LoadLvMode"));
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneNames,
+                         testing::Values("Menu", "Boot", "FirstLoad", "Loading", "LoadLvMode", "Effects", "Game", "MissionMenu"));
+
+// Each panel of the mission menu with all it may show: the locks, the offer, the video button.
+TEST(SceneNames, StayUniqueWithEachPanelOfTheMissionMenuShown) {
+    OpenScene t("MissionMenu");
+    for (const char* panel : {"mainMenu", "settings", "controlGuide", "exitScreen", "characterScreen", "levelScreen", "loading"})
+        ExpectUnique(SharedNames(t.w, {&t.Named(panel)}), std::string(" with ") + panel + " shown");
+}
+
+// Each mission over the town, with everything of its root (its props and buttons show as it is
+// played), every car's and person's effect, and each panel of the town in turn.
+TEST(SceneNames, StayUniqueInTheTownWithEachMissionAndPanelShown) {
+    OpenScene t("Game");
+    GameObject* levels = t.w.FindWithTag("Levels");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(levels->ChildCount(), 10u);
+    std::vector<const GameObject*> effects;
+    for (const char* tag : {"car", "Pedestrians"})
+        for (const GameObject* o : t.w.FindAllWithTag(tag)) effects.push_back(o);
+    for (GameObject* mission : levels->Children()) {
+        // One mission open, the others hidden, as the master leaves them.
+        for (GameObject* other : levels->Children()) other->SetActive(other == mission);
+        for (const char* panel : {"objectiveScreen", "pauseMenu", "levelWin", "gameover"}) {
+            std::vector<const GameObject*> shown = effects;
+            shown.push_back(mission);
+            shown.push_back(&t.Named(panel));
+            ExpectUnique(SharedNames(t.w, shown), " with " + mission->Name() + " and " + panel + " shown");
+        }
+    }
+}
 
 TEST(SceneNames, TheCheckSeesTwoActiveObjectsOfOneName) {
     World w;
@@ -55,6 +117,7 @@ TEST(SceneNames, TheCheckSeesTwoActiveObjectsOfOneName) {
     GameObject& hidden = w.Spawn("CloseBtn");
     hidden.SetActive(false);
     EXPECT_TRUE(SharedNames(w).empty()) << "an inactive object does not clash";
+    EXPECT_EQ(SharedNames(w, {&hidden}), (std::map<std::string, int>{{"CloseBtn", 2}})) << "unless it is shown";
     hidden.SetActive(true);
     EXPECT_EQ(SharedNames(w), (std::map<std::string, int>{{"CloseBtn", 2}}));
     GameObject& model = w.Spawn("Model");

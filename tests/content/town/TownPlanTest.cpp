@@ -20,7 +20,7 @@ struct Rect {
 // Houses are turned by 0 or 180 degrees, so their footprints are axis-aligned.
 Rect Footprint(const TownPlan::Building& b) {
     const Vec3 c = b.at.position;
-    return {c.x - b.spec.width * 0.5f, c.x + b.spec.width * 0.5f, c.z - b.spec.depth * 0.5f, c.z + b.spec.depth * 0.5f};
+    return {c.x - b.form.width * 0.5f, c.x + b.form.width * 0.5f, c.z - b.form.depth * 0.5f, c.z + b.form.depth * 0.5f};
 }
 
 // A road with its pavements, or a crossing.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Trace.h"
+#include "engine/HoldsGameTime.h"
 #include "engine/Time.h"
 
 namespace prowl::test {
@@ -55,6 +56,51 @@ TEST(Time, PauseStopsGameTimeButNotUpdates) {
     world.Time().timeScale = 1;
     world.RunFrames(31);
     EXPECT_EQ(c.calls, 1);
+}
+
+// Two covers over each other, one opened on a pause: time stands while either is up, and the
+// scale set meanwhile (or before) is the one in force once both have gone.
+TEST(Time, HoldsStopGameTimeUntilTheLastGoesAndThenTheScaleSetRuns) {
+    World world;
+    auto& c = world.Spawn("C").Add<Counter>();
+    GameObject& notice = world.Spawn("Notice");
+    notice.Add<HoldsGameTime>();
+    GameObject& advert = world.Spawn("Advert");
+    advert.Add<HoldsGameTime>();
+    world.RunFrames(1);
+    EXPECT_EQ(c.lastDelta, 0);
+    EXPECT_TRUE(Time::Held());
+    EXPECT_EQ(Time::Scale(), 0);
+    const int fixedBefore = c.fixed;
+    c.Invoke("Call", 0.5f);
+
+    advert.SetActive(false);   // an advert that goes while a notice stays still holds nothing
+    world.RunFrames(60);
+    EXPECT_EQ(c.fixed, fixedBefore);
+    EXPECT_EQ(c.calls, 0);
+    world.Destroy(notice);
+    world.RunFrames(1);   // the frame it went in had begun under it
+    EXPECT_FALSE(Time::Held());
+    world.RunFrames(31);
+    EXPECT_EQ(c.calls, 1);
+    EXPECT_GT(c.lastDelta, 0);
+
+    // Paused first: the pause is back when the cover goes. Resumed under a cover: time runs
+    // only once the cover goes.
+    Time::SetScale(0);
+    advert.SetActive(true);
+    world.RunFrames(1);
+    advert.SetActive(false);
+    world.RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    advert.SetActive(true);
+    Time::SetScale(1);
+    world.RunFrames(2);
+    EXPECT_EQ(c.lastDelta, 0);
+    advert.Get<HoldsGameTime>()->SetEnabled(false);
+    world.RunFrames(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(c.lastDelta, 0);
 }
 
 TEST(ScheduledCalls, CancelledOrOwnerGoneMeansNoCall) {

@@ -174,6 +174,41 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisCase{"ScriptBeyondRangeIsClamped", {Key::Up}, 3, 1, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST(ControlKit, EasedKeysMoveTheirAxisToFullOverTheRampAndLetGoAtOnce) {
+    World w;
+    auto& input = BoundInput(w);
+    input.SetAxisKeyRamp("Horizontal", 0.4f);
+    auto horizontal = [&](float seconds) {
+        w.RunFrames(1, seconds);
+        return ControlKit::GetAxis("Horizontal");
+    };
+    input.PressKey(Key::D);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 0.25f);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 0.5f);
+    EXPECT_FLOAT_EQ(horizontal(0.3f), 1);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 1);
+    // The arrow keys drive the same axis: switching to the opposite starts the ramp again.
+    input.ReleaseKey(Key::D);
+    input.PressKey(Key::Left);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), -0.25f);
+    input.ReleaseKey(Key::Left);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 0);
+    input.PressKey(Key::A);
+    EXPECT_FLOAT_EQ(horizontal(0.2f), -0.5f);
+    input.ReleaseKey(Key::A);
+    // Vertical keeps its keys at full at once, and a stick is never eased.
+    input.PressKey(Key::W);
+    input.PostPadAxis(PadAxis::LeftX, 1);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 1);
+    EXPECT_FLOAT_EQ(ControlKit::GetAxis("Vertical"), 1);
+    // Cleared with the key pairs.
+    input.ClearAxisKeys();
+    input.BindAxisKeys("Horizontal", Key::A, Key::D);
+    input.PostPadAxis(PadAxis::LeftX, 0);
+    input.PressKey(Key::D);
+    EXPECT_FLOAT_EQ(horizontal(0.1f), 1);
+}
+
 TEST(ControlKit, KeyboardAndScriptHoldTheSameButtonTogether) {
     World w;
     auto& input = BoundInput(w);
@@ -266,6 +301,32 @@ TEST(ControlKit, UiCompatibilityDecidesWhetherPanelsOverTheControlsTakeTheirTouc
     s.ui.PointerUp(0, ScreenAt({440, -160}));
     s.w.RunFrames(2);
     EXPECT_FALSE(ControlKit::GetButton("runButton"));
+}
+
+TEST(ControlKit, MouseAsTouchOffLetsTheMousePassThroughTheControlsButNotTheFingers) {
+    ControlsScene s;
+    // A background element under the run button, as the camera's drag area lies under the HUD.
+    GameObject& back = MakeCanvas(s.w, "Back", -1);
+    int underneath = 0;
+    test::MakeButton(s.w, back, "Under", {0, 0}, {1280, 720}, underneath);
+    s.input.Kit().SetMouseAsTouch(false);
+
+    s.ui.Tap(ScreenAt({440, -160}), UISystem::MousePointer);
+    s.w.RunFrames(2);
+    EXPECT_EQ(underneath, 1) << "the mouse's press went through the run button";
+    EXPECT_EQ(ButtonState("runButton"), "-");
+
+    s.ui.PointerDown(1, ScreenAt({440, -160}));
+    s.w.RunFrames(2);
+    EXPECT_TRUE(ControlKit::GetButton("runButton")) << "a finger still presses it";
+    s.ui.PointerUp(1, ScreenAt({440, -160}));
+    s.w.RunFrames(2);
+
+    s.input.Kit().SetMouseAsTouch(true);
+    s.ui.PointerDown(UISystem::MousePointer, ScreenAt({440, -160}));
+    s.w.RunFrames(2);
+    EXPECT_TRUE(ControlKit::GetButton("runButton"));
+    EXPECT_EQ(underneath, 1);
 }
 
 TEST(ControlKit, UnknownNamesReadAsAtRest) {

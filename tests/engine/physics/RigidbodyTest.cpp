@@ -57,16 +57,22 @@ TEST(Rigidbody, ExplosionPushesMoreWhenNearerAndNothingOutsideItsRadius) {
     EXPECT_GT(bodies[1]->Velocity().x, bodies[2]->Velocity().x);
 }
 
-TEST(Rigidbody, ExplosionUpwardModifierShiftsTheBlastDown) {
+TEST(Rigidbody, ExplosionUpwardModifierLiftsWithoutShortingTheReach) {
     World w;
     auto& rb = *Crate(w, "Body", {0, 0, 3}, false).Get<Rigidbody>();
+    auto& far = *Crate(w, "Far", {0, 0, 9}, false).Get<Rigidbody>();
     rb.AddExplosionForce(100, {0, 0, 0}, 10, 4, ForceMode::VelocityChange);
     rb.AddExplosionForce(100, {0, 0, 0}, 0);  // no radius: nothing
+    // A modifier twice the radius still pushes what lies inside the radius.
+    far.AddExplosionForce(100, {0, 0, 0}, 10, 20, ForceMode::VelocityChange);
     Step(w);
-    // Blast at (0, -4, 0): 5 m away, half strength, along (0, 4, 3) / 5.
+    // 3 m from the blast: 70 % strength, along (0, 4, 3) / 5 from the point 4 m below it.
     EXPECT_NEAR(rb.Velocity().x, 0, 1e-4f);
-    EXPECT_NEAR(rb.Velocity().y, 50 * 0.8f, 1e-3f);
-    EXPECT_NEAR(rb.Velocity().z, 50 * 0.6f, 1e-3f);
+    EXPECT_NEAR(rb.Velocity().y, 70 * 0.8f, 1e-3f);
+    EXPECT_NEAR(rb.Velocity().z, 70 * 0.6f, 1e-3f);
+    const Vec3 lift = Vec3{0, 20, 9}.Normalized() * 10;
+    EXPECT_NEAR(far.Velocity().y, lift.y, 1e-3f);
+    EXPECT_NEAR(far.Velocity().z, lift.z, 1e-3f);
 }
 
 TEST(Rigidbody, GravitySwitchedOffStopsTheFallFromSpeedingUp) {

@@ -86,6 +86,32 @@ TEST(Quen_NoticeHUD, TheGetButtonGrantsOnceAndRemovesThePanel) {
     EXPECT_TRUE(t.Icons().empty()) << "only a dismissal leaves an icon";
 }
 
+// The special offer closed into its icon, then offered again by a later notice: taking it
+// there ends the offer, so neither its icon nor a second panel of it can pay it once more.
+// Another type's icon stays.
+TEST(Quen_NoticeHUD, ATakenGiftTakesItsWaitingIconAndItsOtherPanelsWithIt) {
+    NoticeWorld t;
+    ASSERT_TRUE(t.Notices().ShowNotice(0, false));
+    ASSERT_TRUE(t.Click("NoticeTeHui_btnClose"));
+    t.Notices().AddIconNotice(1, GeneratedSprite("icon.skin"), 60);
+    t.w.RunFrames(1);
+    ASSERT_EQ(t.Icons().size(), 2u);
+    ASSERT_TRUE(t.Notices().ShowNotice(0, false));
+    ASSERT_TRUE(t.Notices().ShowNotice(0, true));   // two panels of it at once
+    t.w.RunFrames(1);
+    ASSERT_EQ(t.Panels().size(), 2u);
+
+    t.Panels().front()->btnBuy->Click();
+    t.w.RunFrames(1);
+    EXPECT_EQ(Prefs::GetInt("GameCredits"), 700);
+    EXPECT_TRUE(t.Panels().empty());
+    ASSERT_EQ(t.Icons().size(), 1u);
+    EXPECT_EQ(t.Icons().front()->type, 1);
+    EXPECT_FALSE(t.Notices().isShowIconNotice[0]);
+    EXPECT_TRUE(t.Notices().isShowIconNotice[1]);
+    EXPECT_FALSE(t.Click("NoticeIcon0_btnShowNotice"));
+}
+
 TEST(Quen_NoticeHUD, TheCloseButtonLeavesItsIconWithItsTime) {
     NoticeWorld t;
     ASSERT_TRUE(t.Notices().ShowNotice(1, false));

@@ -43,6 +43,11 @@ struct NoticeWorld {
     void Seconds(double s) { w.RunFrames(static_cast<int>(s / Frame + 0.5), Frame); }
 
     std::vector<Quen_NoticeHUD*> Panels() const { return w.FindAllOfType<Quen_NoticeHUD>(); }
+    /// Every notice on screen goes (at the end of the next frame), as a close button does
+    /// without its icon: an open notice holds game time, and so the cooldown and the icons.
+    void CloseNotices() const {
+        for (Quen_NoticeHUD* p : Panels()) p->CloseNotice();
+    }
     std::vector<Vel_IconNotice*> Icons() const { return w.FindAllOfType<Vel_IconNotice>(); }
     std::vector<Quen_PopUI*> Pops() const { return w.FindAllOfType<Quen_PopUI>(); }
     /// Clicks the button on the active object `name`; false when there is none.

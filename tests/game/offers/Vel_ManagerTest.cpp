@@ -51,8 +51,10 @@ TEST(Vel_Manager, TheDailyCapRefusesTheThirdNoticeAndStillStartsACooldown) {
     t.Notices().TodayCount = 2;
     t.Notices().ShowNoticeCD = 3;
     ASSERT_TRUE(Vel_Manager::ShowNotice(0));
+    t.CloseNotices();
     t.Seconds(5);
     ASSERT_TRUE(Vel_Manager::ShowNotice(1));
+    t.CloseNotices();
     t.Seconds(5);
     ASSERT_TRUE(t.Notices().isCanShow());
     EXPECT_FALSE(Vel_Manager::ShowNotice(2));

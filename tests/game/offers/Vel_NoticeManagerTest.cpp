@@ -49,6 +49,7 @@ TEST(Vel_NoticeManager, TheCooldownFreesTheNextNoticeAtItsLastTickAndStandsWhile
     ASSERT_TRUE(t.Notices().ShowNotice(0, false));
     EXPECT_TRUE(t.log->Contains("NoticeManager 开始礼包倒计时"));
     EXPECT_FALSE(t.Notices().isCanShow());
+    t.CloseNotices();
 
     Time::SetScale(0);
     t.Seconds(60);

@@ -1,7 +1,8 @@
-// PlayerWalk: walking and turning with the joystick, left alone while Move runs, and the
-// ground and edges of the terrain.
+// PlayerWalk: walking and turning with the joystick and the keys, left alone while Move runs,
+// and the ground and edges of the terrain.
 #include <gtest/gtest.h>
 
+#include "content/controls/ControlLayout.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/WaterSurface.h"
 #include "game/player/PlayerFixture.h"
@@ -43,6 +44,35 @@ INSTANTIATE_TEST_SUITE_P(Sticks, PlayerWalking, testing::Values(
     WalkCase{"TurnRight", 0, 1, false, false, 0, 120},
     WalkCase{"TurnLeftWhileRunning", 1, -0.5f, true, false, 0, -60}),
     test::CaseName());
+
+// The game's turning keys ease in, so a tap nudges the heading; the stick turns at its rate at once.
+TEST(PlayerWalk, ATapOfATurningKeyNudgesTheHeadingWhereTheStickTurnsAtOnce) {
+    World w;
+    Input& input = w.Service<Input>();
+    ApplyControlLayout(input);
+    GameObject& animal = w.Spawn("Predator");
+    animal.Add<PlayerWalk>();
+    input.PressKey(Key::D);
+    w.RunFrames(18);   // 0.3 s
+    input.ReleaseKey(Key::D);
+    w.RunFrames(5);
+    const float tapped = animal.Rotation().Yaw();
+    EXPECT_GT(tapped, 5);
+    EXPECT_LT(tapped, 15) << "a third of the 36° the full rate turns in that time";
+
+    // Held on, the key reaches the full 120° a second.
+    input.PressKey(Key::D);
+    w.RunFrames(60);
+    const float before = animal.Rotation().Yaw();
+    w.RunFrames(15);
+    EXPECT_NEAR(animal.Rotation().Yaw() - before, 30, 0.1);
+    input.ReleaseKey(Key::D);
+
+    animal.SetRotation(Quat{});
+    input.Kit().SetAxis("Horizontal", 1);
+    w.RunFrames(18);
+    EXPECT_NEAR(animal.Rotation().Yaw(), 36, 0.1);
+}
 
 /// A 20 × 20 m terrain at the origin rising 0.1 m per metre along x.
 TerrainCollider& Slope(World& w) {

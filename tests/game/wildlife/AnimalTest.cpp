@@ -186,6 +186,19 @@ TEST(Animal, ABittenAnimalBitesOncePerTickWhileInItsAttackState) {
     EXPECT_NEAR(t.hp.FillAmount(), 1 - 0.09f, 1e-5f);
 }
 
+TEST(Animal, ItsBiteIsSoftenedByThePlayersHealthLevel) {
+    WildWorld t;
+    Prefs::SetInt("PlayerLevel", 20);
+    Prefs::SetInt("PlayerHpLv", 30);   // a level sum of 50 halves every bite
+    t.move.SetEnabled(true);
+    Animal& wolf = t.Animal<Wolf>({0, 0, 2}, 180);
+    t.Frames(1);
+    wolf.Hurted(20);
+    const float before = t.hp.FillAmount();
+    t.Frames(61);
+    EXPECT_NEAR(before - t.hp.FillAmount(), 0.045f / 2, 1e-4f);
+}
+
 TEST(Animal, ALeftBehindAnimalCalmsAndAnUnbittenOneNeverBites) {
     WildWorld t;
     Animal& bitten = t.Animal<AnimalHP>({0, 0, 2}, 180);

@@ -118,13 +118,13 @@ bool SdlInputFeed::Handle(const SDL_Event& e) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
         mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
         if (mouseDown_)
-            ui.PointerDown(0, MousePixels(e.button.x, e.button.y));
+            ui.PointerDown(UISystem::MousePointer, MousePixels(e.button.x, e.button.y));
         else
-            ui.PointerUp(0, MousePixels(e.button.x, e.button.y));
+            ui.PointerUp(UISystem::MousePointer, MousePixels(e.button.x, e.button.y));
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
-        ui.PointerMove(0, MousePixels(e.motion.x, e.motion.y));
+        ui.PointerMove(UISystem::MousePointer, MousePixels(e.motion.x, e.motion.y));
         return true;
     case SDL_FINGERDOWN:
         ui.PointerDown(PointerFor(e.tfinger.fingerId, true), TouchPixels(e.tfinger.x, e.tfinger.y));
@@ -177,7 +177,7 @@ bool SdlInputFeed::Handle(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             input.ReleaseAll();
             // Pointers lifted outside every element: nothing clicks, drags end.
-            if (mouseDown_) ui.PointerUp(0, {-1, -1});
+            if (mouseDown_) ui.PointerUp(UISystem::MousePointer, {-1, -1});
             for (const auto& [finger, id] : fingers_) ui.PointerUp(id, {-1, -1});
             fingers_.clear();
             mouseDown_ = false;
