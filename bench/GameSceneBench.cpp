@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrameTiming.h"
@@ -34,6 +36,7 @@
 #include "game/wildlife/RandomSpawn.h"
 #include "game/wildlife/Steering.h"
 #include "game/wildlife/Wolf.h"
+#include "platform/DesktopHost.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 
@@ -45,11 +48,18 @@ constexpr std::array<WildKind, 6> Kinds{WildKind::Bear, WildKind::Pig,  WildKind
                                         WildKind::Goat, WildKind::Bull, WildKind::Deer};
 
 /// A session as the headless runs make one: the game's content registered into its world,
-/// scene preparation inline so every run plays the same frames.
+/// scene preparation inline so every run plays the same frames. Its host turns gift notices
+/// and adverts off: one would cover the scene and hold game time still, and the frames timed
+/// would be those of a paused game.
 SessionParts BenchParts() {
     SessionParts parts;
     parts.seed = 7;
     parts.prepareInline = true;
+    DesktopHostSettings host;
+    host.isShowNotice = "0";
+    host.isShowAD = "0";
+    host.houseAdverts = false;
+    parts.host = std::make_unique<DesktopHost>(std::move(host));
     return parts;
 }
 
@@ -59,6 +69,7 @@ struct LoadedScene {
     LoadedScene() {
         loaded = session.Start("GameScene");
         world.RunFrames(120, Dt);
+        running = Time::Scale() > 0;
     }
     /// Adds animals of every kind in turn until `total` stand in the scene, placed as the
     /// spawner places them (each kind within its own ranges around the player) but on the
@@ -88,11 +99,13 @@ struct LoadedScene {
     GameSession session{BenchParts()};
     World& world = session.GetWorld();
     bool loaded = false;
+    bool running = false;   // game time moves: nothing covers the scene
 };
 
 void BM_GameSceneFrame(benchmark::State& state) {
     LoadedScene scene;
     if (!scene.loaded) return state.SkipWithError("no scene named GameScene");
+    if (!scene.running) return state.SkipWithError("GameScene holds game time still after its start");
     if (state.range(0) > 17) scene.Populate(static_cast<int>(state.range(0)));
     state.counters["animals"] = scene.AnimalCount();
     state.counters["objects"] = static_cast<double>(scene.world.ObjectCount());
