@@ -1,8 +1,9 @@
 // FloatingNumbers: health and experience compared with the last frame, labels where they changed.
 #include "game/presentation/FloatingNumbers.h"
 
-#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -33,18 +34,16 @@ std::vector<Animal*> AnimalsOf() {
 }  // namespace
 
 void FloatingNumbers::Update() {
-    std::erase_if(watched_, [](const Watched& w) { return !w.animal; });
+    std::erase_if(watched_, [](const auto& entry) { return !entry.second.animal; });
     for (Animal* animal : AnimalsOf<Dear, Pig, Goat, Bull, Wolf, AnimalHP>()) {
-        auto it = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.animal.Get() == animal; });
-        if (it == watched_.end()) {
-            watched_.push_back({animal, animal->Hp, !animal->canAddPlayerExp});
-            continue;
-        }
-        const long lost = std::lround(it->hp - animal->Hp);
+        auto [it, first] = watched_.try_emplace(animal, Watched{animal, animal->Hp, !animal->canAddPlayerExp});
+        if (first) continue;
+        Watched& w = it->second;
+        const long lost = std::lround(w.hp - animal->Hp);
         if (lost > 0) Float(*animal, "-" + std::to_string(lost), DamageColor);
-        it->hp = animal->Hp;
-        if (!it->expPaid && !animal->canAddPlayerExp) {
-            it->expPaid = true;
+        w.hp = animal->Hp;
+        if (!w.expPaid && !animal->canAddPlayerExp) {
+            w.expPaid = true;
             Float(*animal, "+" + std::to_string(animal->DieExp()) + " 经验", ExperienceColor);
         }
     }

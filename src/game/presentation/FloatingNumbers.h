@@ -2,7 +2,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
@@ -36,7 +36,9 @@ private:
     };
     void Float(const Animal& animal, const std::string& text, Color color);
 
-    std::vector<Watched> watched_;
+    // By the animal: a herd of a thousand is matched every frame. Entries of destroyed
+    // animals go first, so an address reused by a new animal never finds an old entry.
+    std::unordered_map<const Animal*, Watched> watched_;
 };
 
 }  // namespace prowl
