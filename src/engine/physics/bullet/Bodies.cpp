@@ -409,7 +409,11 @@ void Bodies::ApplySettings(BodySlot& b) {
     b.friction = rb.friction;
     body.setFriction(b.friction);
     int flags = body.getFlags();
-    body.setFlags(b.gravity ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
+    flags = b.gravity ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY;
+    // A body that cannot turn is held at no spin, where the gyroscopic impulse is exactly
+    // zero: Bullet would still work it out for each of a herd every step.
+    flags = b.freeze ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    body.setFlags(flags);
     body.setGravity(b.gravity && !b.kinematic ? Bt(gravity_) : btVector3(0, 0, 0));
     body.setDamping(DampingOf(b.drag), DampingOf(b.angularDrag));
     body.setAngularFactor(b.freeze ? 0 : 1);
