@@ -116,6 +116,7 @@ private:
 template <typename T>
 const TypeInfo& TypeOf();
 
+/// Builds T's TypeInfo from T::Bind; TypeOf keeps the one it made first.
 template <typename T>
 TypeInfo MakeTypeInfo() {
     TypeInfo t;

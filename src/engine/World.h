@@ -61,7 +61,9 @@ public:
     const std::vector<GameObject*>& FindAllWithTag(std::string_view tag) const;
     size_t CountWithTag(std::string_view tag) const { return FindAllWithTag(tag).size(); }
     /// Components of exactly that class on active objects. Asked many times a frame (the
-    /// ground and the waters under every animal), so it is one array access.
+    /// ground and the waters under every animal), so it is one array access. The list is the
+    /// world's own and holds only until components are added or removed: walk it without
+    /// doing either, or take a copy (FindAllOfType<T>() returns one).
     const std::vector<Component*>& FindAllOfType(const TypeInfo& type) const {
         return type.slot < byType_.size() ? byType_[type.slot] : noComponents_;
     }

@@ -61,6 +61,55 @@ TEST(Lookup, ByBehaviourTypeOnActiveObjects) {
     EXPECT_EQ(world.FindAllOfType<TraceBehaviour>().size(), 1u);
 }
 
+// During its update it adds an object of the traced type, hides one and destroys another.
+class Churn : public Behaviour {
+    PROWL_COMPONENT(Churn, Behaviour)
+public:
+    Trace* trace = nullptr;
+    GameObject* hide = nullptr;
+    GameObject* drop = nullptr;
+    size_t after = 0;   // traced behaviours found once it has done so
+    void Update() override {
+        Traced(GetWorld().Spawn("Late"), *trace);
+        hide->SetActive(false);
+        Destroy(*drop);
+        after = GetWorld().FindAllOfType<TraceBehaviour>().size();
+    }
+    static void Bind(Binder&) {}
+};
+
+TEST(Lookup, ByTypeFollowsAFrameThatAddsHidesAndDestroysAndStartsEmptyInTheNextWorld) {
+    Trace trace;
+    {
+        World world;
+        auto& kept = Traced(world.Spawn("Kept"), trace);
+        auto& hidden = world.Spawn("Hidden");
+        Traced(hidden, trace);
+        auto& dropped = world.Spawn("Dropped");
+        Traced(dropped, trace);
+        auto& churn = world.Spawn("Churn").Add<Churn>([&](Churn& c) {
+            c.trace = &trace;
+            c.hide = &hidden;
+            c.drop = &dropped;
+        });
+        world.RunFrames(1);
+        EXPECT_EQ(churn.after, 3u) << "the new one counts at once, the destroyed one until it is gone";
+        auto all = world.FindAllOfType<TraceBehaviour>();
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[0], &kept);
+        EXPECT_EQ(all[1]->Object().Name(), "Late");
+        hidden.SetActive(true);
+        all = world.FindAllOfType<TraceBehaviour>();
+        ASSERT_EQ(all.size(), 3u);
+        EXPECT_EQ(all[1]->Object().Name(), "Hidden") << "back in its place, not at the end";
+    }
+    World next;
+    EXPECT_TRUE(next.FindAllOfType<TraceBehaviour>().empty());
+    EXPECT_EQ(next.FindOfType<Churn>(), nullptr);
+    auto& fresh = Traced(next.Spawn("Fresh"), trace);
+    EXPECT_EQ(next.FindOfType<TraceBehaviour>(), &fresh);
+}
+
 TEST(Lookup, HandlesNeverDangle) {
     Trace trace;
     World world;
