@@ -202,7 +202,8 @@ void Controls(GameObject& hud) {
 
 // Below the pause and sound buttons: the map, and a legend of the kinds' colours under it.
 void Map(GameObject& hud) {
-    const Color back{0.04f, 0.08f, 0.05f, 0.6f};
+    // Nearly opaque: the trees and the grass behind must not read as marks.
+    const Color back{0.04f, 0.08f, 0.05f, 0.92f};
     GameObject& map = UiElement(hud, "Minimap", {1, 1}, {-105, -185}, {170, 170});
     UiPicture(map, "rounded", back).raycastTarget = false;
     map.Add<RectMask>();
