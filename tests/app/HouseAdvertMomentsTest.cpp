@@ -71,6 +71,8 @@ TEST(HouseAdvertMoments, NoneOverARunsStartThenOnePausedAndOneAtDeathOnceThePane
     t.Seconds(0.5);
     ASSERT_TRUE(player->isFirstDie);
     EXPECT_FALSE(t.Showing()) << "the death panel shows first";
+    t.Seconds(1.5);
+    EXPECT_FALSE(t.Showing()) << "the death's offer comes 1.5 s after its panel, the advert a moment after";
     t.Seconds(1);
     EXPECT_TRUE(t.Showing());
 }

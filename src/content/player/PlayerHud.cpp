@@ -28,6 +28,7 @@
 #include "game/player/HugThirsNotice.h"
 #include "game/player/Items.h"
 #include "game/player/KitClick.h"
+#include "game/player/LevelUpNotice.h"
 #include "game/player/Minimap.h"
 #include "game/player/Move.h"
 #include "game/player/NeedAlarm.h"
@@ -47,12 +48,12 @@ const HudSounds& HudSoundClips() {
 
 namespace {
 
-// A round button with an icon, fed to the control kit under its object's name.
+// A round button with an icon ("atkButtonIcon"), fed to the control kit under its object's name.
 GameObject& ControlCircle(GameObject& parent, std::string name, Vec2 position, float size, const char* icon) {
-    GameObject& o = UiElement(parent, std::move(name), {1, 0}, position, {size, size});
+    GameObject& o = UiElement(parent, name, {1, 0}, position, {size, size});
     UiPicture(o, "circle", Color{1, 1, 1, 0.35f});
     o.Add<ControlButton>();
-    UiPicture(UiElement(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
+    UiPicture(UiElement(o, std::move(name) + "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
     return o;
 }
 
@@ -97,13 +98,23 @@ void Level(GameObject& hud) {
     });
 }
 
+// Above the animal, clear of the goal at the top and of the controls: a rise of level, for a
+// moment. Under the pause and death panels, which cover it.
+void LevelUpLine(GameObject& hud) {
+    GameObject& notice = UiElement(hud, "LevelUpNotice", {0.5f, 0.5f}, {0, 150}, {300, 60});
+    UiPicture(notice, "rounded", Color{0, 0, 0, 0.6f}).raycastTarget = false;
+    UiLabel(UiStretched(notice, "LevelUpText"), LevelUpNotice::Line(1), 34, TextAlign::MiddleCenter,
+            Color::Rgb(255, 214, 90));
+    notice.Add<LevelUpNotice>();
+}
+
 // The tags sit just right of their bars, clear of the level goal in the middle of the top.
 void Warnings(GameObject& hud) {
     GameObject& warnings = UiStretched(hud, "NeedWarnings");
-    auto warning = [&](const char* name, float y, const char* text, Color color) -> GameObject& {
+    auto warning = [&](const std::string& name, float y, const char* text, Color color) -> GameObject& {
         GameObject& o = UiElement(warnings, name, {0, 1}, {372, y}, {96, 28});
         UiPicture(o, "rounded", color).raycastTarget = false;
-        UiLabel(UiStretched(o, "Text"), text, 20).raycastTarget = false;
+        UiLabel(UiStretched(o, name + "Text"), text, 20).raycastTarget = false;
         return o;
     };
     GameObject& hungry = warning("hugNotice", -70, "饥饿！", Color::Rgb(222, 150, 60, 0.85f));
@@ -130,7 +141,7 @@ void EatPrompt(GameObject& hud) {
     GameObject& eat = UiElement(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
     UiPicture(eat, "circle", Accent);
     eat.Add<ControlButton>();
-    UiPicture(UiStretched(eat, "Icon"), "icon.eat").raycastTarget = false;
+    UiPicture(UiStretched(eat, "eatButtonIcon"), "icon.eat").raycastTarget = false;
     // Anchored beyond the button's edges, so it has the button's size: none while hidden.
     GameObject& track = UiStretched(eat, "EatTrack");
     RectTransform& trackRect = *track.Get<RectTransform>();
@@ -154,7 +165,7 @@ void DrinkButton(GameObject& hud) {
     GameObject& drink = UiElement(hud, "drinkPic", {0.5f, 0}, {-170, 150}, {90, 90});
     drink.SetTag("drinkbar");
     UiPicture(drink, "circle", Color::Rgb(70, 140, 230));
-    UiLabel(UiStretched(drink, "Caption"), "喝水", 22).raycastTarget = false;
+    UiLabel(UiStretched(drink, "drinkPicCaption"), "喝水", 22).raycastTarget = false;
     UiLabel(UiElement(drink, "DrinkHint", {0.5f, 0.5f}, {0, 70}, {150, 30}), "按住喝水", 22);
     DrinkListener& listener = drink.Add<DrinkListener>([&](DrinkListener& d) {
         d.thrProgress = hud.FindInDescendants("thr")->Get<Image>();
@@ -202,7 +213,8 @@ void Controls(GameObject& hud) {
 
 // Below the pause and sound buttons: the map, and a legend of the kinds' colours under it.
 void Map(GameObject& hud) {
-    const Color back{0.04f, 0.08f, 0.05f, 0.6f};
+    // Opaque: trees behind a see-through map read as marks (at 0.9 they still showed).
+    const Color back{0.04f, 0.08f, 0.05f, 1};
     GameObject& map = UiElement(hud, "Minimap", {1, 1}, {-105, -185}, {170, 170});
     UiPicture(map, "rounded", back).raycastTarget = false;
     map.Add<RectMask>();
@@ -247,7 +259,7 @@ void DeathPanel(GameObject& hud) {
         .Add<DeathReason>();
 
     GameObject& revive = UiCaptionButton(box, "FuHuoBt", {0, 30}, {340, 76}, "复活", Accent, 30);
-    revive.Add<ReviveButton>([&](ReviveButton& r) { r.caption = revive.FindChild("Caption")->Get<Text>(); });
+    revive.Add<ReviveButton>([&](ReviveButton& r) { r.caption = revive.FindChild("FuHuoBtCaption")->Get<Text>(); });
     GameObject& coins = UiElement(revive, "FHB", {1, 0.5f}, {-40, 0}, {60, 40});
     UiLabel(coins, "0", 28, TextAlign::MiddleRight);
     coins.Add<FHB>();
@@ -288,6 +300,7 @@ void BuildPlayerHud(GameObject& root) {
     Warnings(root);
     Controls(root);
     Map(root);
+    LevelUpLine(root);
     PausePanel(root);
     DeathPanel(root);
 }
@@ -306,6 +319,7 @@ void ConnectPlayerHud(GameObject& hud, Move& move, Items& items) {
     if (GameObject* credit = hud.FindInDescendants("credittxt")) items.credittxt = credit->Get<Text>();
     if (GameObject* reason = hud.FindInDescendants("DeathReason")) reason->Get<DeathReason>()->player = move;
     if (GameObject* worth = hud.FindInDescendants("RunWorth")) worth->Get<RunWorth>()->items = items;
+    if (GameObject* levelUp = hud.FindInDescendants("LevelUpNotice")) levelUp->Get<LevelUpNotice>()->items = items;
 
     Bind(hud, "PauseBt", move, "Pause");
     Bind(hud, "ResumeBt", move, "Resume");

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
@@ -77,7 +78,7 @@ void Move::Update() {
             mission->Object().SetLocalScale(1.0f);
         else if (GameObject* panel = diePic.Get())
             panel->SetActive(true);
-        ShowGiftAndAD();
+        StartRoutine(OfferAfterDeath(++deaths_));
         canOutPut = false;
     }
 
@@ -213,6 +214,14 @@ void Move::Eat(float dt) {
 void Move::ShowGiftAndAD() {
     Vel_Manager::ShowNotice(-1);
     if (OrvaPay* bridge = OrvaPay::Instance.Get()) bridge->qorToJava_msg("100");
+}
+
+Routine Move::OfferAfterDeath(int death) {
+    // Real seconds: the panel is read in real time, whatever holds the game's clock.
+    co_await WaitUnscaledSeconds(OfferDelayAfterDeath);
+    // A revival (or a revival and a new death) has taken this death's panel away; leaving the
+    // scene ends the routine with the animal.
+    if (isFirstDie && death == deaths_) ShowGiftAndAD();
 }
 
 void Move::SetBool(std::string_view name, bool value) {

@@ -16,6 +16,7 @@ class AudioClip;
 class AudioSource;
 class GameObject;
 class Image;
+class Routine;
 
 /// Which need ran out and ended the run (health before thirst before hunger, when several did
 /// in one frame).
@@ -27,7 +28,7 @@ enum class DeathCause { None, Wounds, Thirst, Hunger };
 /// trigger "howl"; drains and refills the stat bars "hp", "hug", "thr", "ep".
 ///
 /// Every frame, in this order: drain rates from the saved levels; hunger and thirst drain;
-/// the death test (the panel once per death); "Idle"; footsteps; the run flag; "walk";
+/// the death test (the panel once per death; its offer a moment later); "Idle"; footsteps; the run flag; "walk";
 /// "jump"; "creep"; the attack; eating; the eat bar reset on release; running forward at
 /// 7 units/s, or 2 units/s net when out of energy. The attack clock runs in the physics step.
 /// Eating counts the eat button only while the eat prompt shows (its bar at scale 1), so
@@ -97,6 +98,8 @@ public:
     void HPAdd();
     /// Health loses hitAmount × 50 / (level sum of health + 50).
     void BeHited(float hitAmount);
+    /// Real seconds between a death panel showing and its gift offer: the death reads first.
+    static constexpr float OfferDelayAfterDeath = 1.5f;
     /// Why the animal is dead in this run: set by the death test, cleared by a revival.
     DeathCause CauseOfDeath() const { return cause_; }
 
@@ -115,9 +118,13 @@ private:
     void Eat(float dt);
     bool EatPromptShown() const;
     void ShowGiftAndAD();
+    /// The offer of a death, `OfferDelayAfterDeath` seconds of real time after its panel
+    /// shows, and only while that death's panel is still up.
+    Routine OfferAfterDeath(int death);
     void SetBool(std::string_view name, bool value);
 
     DeathCause cause_ = DeathCause::None;
+    int deaths_ = 0;   ///< deaths in this scene, so an offer knows whether its death still stands
 };
 
 }  // namespace prowl

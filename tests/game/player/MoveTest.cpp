@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/host/HostFixture.h"
 #include "game/player/PlayerFixture.h"
 
 namespace prowl {
@@ -16,6 +17,7 @@ namespace {
 using test::CaseName;
 using test::Frame;
 using test::PlayerWorld;
+using test::ScriptedHostInstalled;
 
 float Clamped(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -103,6 +105,47 @@ TEST(Move, LevelModeShowsTheResultPanelInsteadOfTheDeathPanel) {
     EXPECT_EQ(mission.Object().LocalScale().x, 1.0f);
     EXPECT_FALSE(p.death.ActiveSelf());
 }
+
+// The offer of a death (the host's cue "100" with the notice request) waits 1.5 s of real
+// time behind the death panel, and is dropped when a revival has taken that panel away.
+struct OfferCase {
+    const char* name;
+    bool reviveAfterASecond;
+    bool dieAgain;
+    int offersAfterTwoSeconds;
+    int offersAfterFourSeconds;
+};
+class MoveDeathOffer : public testing::TestWithParam<OfferCase> {};
+TEST_P(MoveDeathOffer, ComesBehindTheDeathPanelWhileItIsUp) {
+    const OfferCase& c = GetParam();
+    ScriptedHostInstalled installed;
+    PlayerWorld p;
+    p.w.Spawn("OrvaPay").Add<OrvaPay>();
+    Prefs::SetInt("FuHuoBi", 1);
+    p.Frames(1);
+    installed.host->Clear();
+    const auto offers = [&] {
+        return std::ranges::count(installed.host->Calls(), HostCall{"qorToJava_msg", "100"});
+    };
+
+    p.hp.SetFillAmount(0);
+    p.Frames(1);
+    ASSERT_TRUE(p.death.ActiveSelf());
+    EXPECT_EQ(offers(), 0) << "the death panel reads first";
+    p.Frames(60);
+    EXPECT_EQ(offers(), 0);
+    if (c.reviveAfterASecond) p.move.UseFHB();
+    if (c.dieAgain) p.hp.SetFillAmount(0);
+    p.Frames(60);   // two seconds after the first death
+    EXPECT_EQ(offers(), c.offersAfterTwoSeconds);
+    p.Frames(120);
+    EXPECT_EQ(offers(), c.offersAfterFourSeconds);
+}
+INSTANTIATE_TEST_SUITE_P(Deaths, MoveDeathOffer, testing::Values(
+    OfferCase{"PanelStaysUp", false, false, 1, 1},
+    OfferCase{"RevivedBeforeTheOffer", true, false, 0, 0},
+    OfferCase{"RevivedAndDeadAgain", true, true, 0, 1}),
+    CaseName());
 
 // --- the first frame ------------------------------------------------------------------------
 
