@@ -22,6 +22,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
@@ -109,15 +110,25 @@ void Box(GameObject& o, Vec3 size, Vec3 center, bool trigger) {
     });
 }
 
-// A trigger volume standing on the ground; the caller adds its objective behaviour.
-GameObject& Zone(Mission& m, std::string name, Vec3 at, Vec2 size, GameObject* parent = nullptr) {
+// A round trigger volume standing on the ground, `radius` wide: a standing capsule whose
+// straight part reaches from below the ground to over the character, so at the character's
+// height it is a disc of that radius. The caller adds its objective behaviour.
+GameObject& Zone(Mission& m, std::string name, Vec3 at, float radius, GameObject* parent = nullptr) {
+    constexpr float Reach = 2.5f;  // the height the zone covers over the ground
     GameObject& zone = m.Placed(std::move(name), at, 0, parent);
-    Box(zone, {size.x, 2.5f, size.y}, {0, 1.25f, 0}, true);
+    zone.Add<CapsuleCollider>([&](CapsuleCollider& c) {
+        c.radius = radius;
+        c.height = Reach + 2 * radius;
+        c.center = {0, Reach * 0.5f, 0};
+        c.isTrigger = true;
+    });
     return zone;
 }
 
-// The ring on the ground and the column of light over a zone, gone once it has reacted.
-GameObject& Mark(Mission& m, GameObject& zone, float radius) {
+// The ring on the ground and the column of light over a zone, gone once it has reacted. The
+// ring's outer edge is the zone's: the objective reacts as the character's body reaches it.
+GameObject& Mark(Mission& m, GameObject& zone) {
+    const float radius = zone.Get<CapsuleCollider>()->radius;
     GameObject& marker = m.Placed(zone.Name() + "Marker", zone.Position(), 0, &zone);
     GameObject& ring = m.Placed(zone.Name() + "Ring", zone.Position(), 0, &marker);
     ring.SetLocalScale(Vec3{radius, 1, radius});
@@ -198,18 +209,18 @@ void Guide(Mission& m, std::vector<GameObject*> goals, std::string nearestWithTa
 // 1: the food sack up the main street, carried to the picnic blanket by the park.
 void FoodRun(Mission& m) {
     GameObject& carried = Carried(m, "foodongoat", m.art.food, {0, 1.2f, -0.25f});
-    GameObject& pick = Zone(m, "FoodZone", {-118, 0, 0}, {4, 5});
+    GameObject& pick = Zone(m, "FoodZone", {-118, 0, 0}, 2);
     GameObject& sack = m.Placed("groundfood", {-118, 0.1f, 0}, 0, &pick);
     Draw(sack, m.art.food);
     sack.Add<RotatorY>([](RotatorY& r) { r.rotationVelocityY = 90; });
-    GameObject& pickMarker = Mark(m, pick, 1.6f);
+    GameObject& pickMarker = Mark(m, pick);
 
-    GameObject& drop = Zone(m, "droppoint", {-72, 0, 2}, {6, 8});
-    Draw(m.Placed("Blanket", {-72, 0, 6}, 0, &drop), m.art.blanket);
-    GameObject& laid = m.Placed("dropfood_groundfood", {-72, 0.05f, 6}, 0, &drop);
+    GameObject& drop = Zone(m, "droppoint", {-72, 0, 2}, 3.2f);
+    Draw(m.Placed("Blanket", {-72, 0, 4.2f}, 0, &drop), m.art.blanket);
+    GameObject& laid = m.Placed("dropfood_groundfood", {-72, 0.05f, 4.2f}, 0, &drop);
     Draw(laid, m.art.food);
     laid.SetActive(false);
-    GameObject& dropMarker = Mark(m, drop, 2.2f);
+    GameObject& dropMarker = Mark(m, drop);
     drop.Add<dropfood>([&](dropfood& d) {
         d.foodongoat = carried;
         d.groundfood = laid;
@@ -238,10 +249,10 @@ void BombDelivery(Mission& m) {
     for (auto [name, at] : {std::pair{"Drum1", Vec3{-52, 0, 2.3f}}, std::pair{"Drum2", Vec3{-44, 0, -2.3f}},
                             std::pair{"Drum3", Vec3{-18, 0, 2.3f}}, std::pair{"Drum4", Vec3{-13, 0, -2.3f}}})
         Hazard(m, name, at);
-    GameObject& depot = Zone(m, "AmmoDepot", {-6, 0, 0}, {5, 6});
-    GameObject& marker = Mark(m, depot, 2);
-    Draw(m.Placed("AmmoBoxes", {-6, 0, 4.6f}, 90, &depot), m.art.ammoBox);
-    Draw(m.Placed("AmmoBoxesTop", {-6, 0.6f, 4.6f}, 80, &depot), m.art.ammoBox);
+    GameObject& depot = Zone(m, "AmmoDepot", {-6, 0, 2.6f}, 3);
+    GameObject& marker = Mark(m, depot);
+    Draw(m.Placed("AmmoBoxes", {-6, 0, 4.2f}, 90, &depot), m.art.ammoBox);
+    Draw(m.Placed("AmmoBoxesTop", {-6, 0.6f, 4.2f}, 80, &depot), m.art.ammoBox);
     depot.Add<throwbomb>([&](throwbomb& t) {
         t.goatbumb = bombs.left;
         t.goatbumb1 = bombs.right;
@@ -264,8 +275,8 @@ void BridgeDemolition(Mission& m) {
         if (GameObject* bomb = carried.Get()) bomb->SetActive(false);
     });
 
-    GameObject& head = Zone(m, "BridgeHead", {TownPlan::RiverX - 16, 0, TownPlan::FootBridgeZ}, {4, 4});
-    GameObject& marker = Mark(m, head, 1.6f);
+    GameObject& head = Zone(m, "BridgeHead", {TownPlan::RiverX - 16, 0, TownPlan::FootBridgeZ}, 2);
+    GameObject& marker = Mark(m, head);
     head.Add<throwbomb>([&](throwbomb& t) {
         t.throwbtn = place;
         t.goatbumb = bombs.left;
@@ -295,11 +306,11 @@ void CarMission(Mission& m, int target, const std::vector<Vec3>& cars, float yaw
 void BombPickup(Mission& m) {
     Hazard(m, "DrumWest", {17.6f, 0, -116});
     Hazard(m, "DrumEast", {22.4f, 0, -116});
-    GameObject& zone = Zone(m, "BombZone", {20, 0, -108}, {3.6f, 3.6f});
+    GameObject& zone = Zone(m, "BombZone", {20, 0, -108}, 1.8f);
     GameObject& lying = m.Placed("LyingBomb", {20, 0.15f, -108}, 0, &zone);
     Draw(lying, m.art.bomb);
     lying.Add<RotatorY>([](RotatorY& r) { r.rotationVelocityY = 90; });
-    GameObject& marker = Mark(m, zone, 1.4f);
+    GameObject& marker = Mark(m, zone);
     GameObject& carried = Carried(m, "goatbumb", m.art.bomb, {0, 1.1f, -0.35f});
     pickupbomb& pick = zone.Add<pickupbomb>([&](pickupbomb& p) {
         p.mobileControls = m.hud.mobileControls;
@@ -313,8 +324,8 @@ void BombPickup(Mission& m) {
 void GoatRelease(Mission& m, GameObject* gate, const std::vector<GameObject*>& goats) {
     const TownPlan& plan = Town();
     const float gateX = plan.penCentre.x - plan.penSize.x * 0.5f;
-    GameObject& zone = Zone(m, "GateZone", {gateX - 4.5f, 0, plan.penCentre.z}, {4, 6});
-    GameObject& marker = Mark(m, zone, 1.8f);
+    GameObject& zone = Zone(m, "GateZone", {gateX - 4.5f, 0, plan.penCentre.z}, 2.2f);
+    GameObject& marker = Mark(m, zone);
     zone.Add<Releasethegoats>([&](Releasethegoats& r) {
         r.gate = gate;
         for (GameObject* goat : goats) r.goatstorelease.emplace_back(goat);
@@ -335,8 +346,8 @@ void BombThrow(Mission& m) {
             Box(crate, {0.8f, 0.8f, 0.8f}, {0, 0.4f, 0}, false);
             crate.Add<Rigidbody>([](Rigidbody& b) { b.mass = 0.5f; });
         }
-    GameObject& zone = Zone(m, "ThrowZone", {162, 0, -90}, {4, 4});
-    GameObject& marker = Mark(m, zone, 1.6f);
+    GameObject& zone = Zone(m, "ThrowZone", {162, 0, -90}, 2);
+    GameObject& marker = Mark(m, zone);
     throwbomb& thrower = zone.Add<throwbomb>([](throwbomb& t) { t.throwingbumb = "ThrownBomb"; });
     thrower.throwbtn = ObjectiveButton(m, "throwthebumb", "投掷炸弹", "icon.bomb", {0, 170}, thrower, "throwthebumb");
     Guide(m, {&marker, &stack});
