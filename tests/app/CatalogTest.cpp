@@ -23,6 +23,7 @@
 #include "game/offers/LotteryPrize.h"
 #include "game/offers/Quen_NoticeUI.h"
 #include "game/player/DeathPanelLines.h"
+#include "game/player/LevelUpNotice.h"
 #include "game/player/Move.h"
 #include "platform/DesktopHost.h"
 #include "platform/Preferences.h"
@@ -87,6 +88,7 @@ Captions RunTimeCaptions() {
     for (DeathCause cause : {DeathCause::Wounds, DeathCause::Thirst, DeathCause::Hunger})
         add(DeathReason::TextOf(cause), "DeathReason");
     add(RunWorth::Line(12), "RunWorth");
+    add(LevelUpNotice::Line(4), "LevelUpNotice");
     for (const char* hint : LoadingHints()) add(hint, "LoadingHints");
     for (std::string& text : PlatformOverlay::Captions()) add(std::move(text), "PlatformOverlay");
     for (auto problem : {SaveStatus::Problem::OtherGame, SaveStatus::Problem::ReadOnly, SaveStatus::Problem::Unusable})

@@ -28,6 +28,7 @@
 #include "game/player/HugThirsNotice.h"
 #include "game/player/Items.h"
 #include "game/player/KitClick.h"
+#include "game/player/LevelUpNotice.h"
 #include "game/player/Minimap.h"
 #include "game/player/Move.h"
 #include "game/player/NeedAlarm.h"
@@ -95,6 +96,16 @@ void Level(GameObject& hud) {
         s.interactable = false;
         s.fillRect = fill.Get<RectTransform>();
     });
+}
+
+// Above the animal, clear of the goal at the top and of the controls: a rise of level, for a
+// moment. Under the pause and death panels, which cover it.
+void LevelUpLine(GameObject& hud) {
+    GameObject& notice = UiElement(hud, "LevelUpNotice", {0.5f, 0.5f}, {0, 150}, {300, 60});
+    UiPicture(notice, "rounded", Color{0, 0, 0, 0.6f}).raycastTarget = false;
+    UiLabel(UiStretched(notice, "LevelUpText"), LevelUpNotice::Line(1), 34, TextAlign::MiddleCenter,
+            Color::Rgb(255, 214, 90));
+    notice.Add<LevelUpNotice>();
 }
 
 // The tags sit just right of their bars, clear of the level goal in the middle of the top.
@@ -202,7 +213,8 @@ void Controls(GameObject& hud) {
 
 // Below the pause and sound buttons: the map, and a legend of the kinds' colours under it.
 void Map(GameObject& hud) {
-    const Color back{0.04f, 0.08f, 0.05f, 0.6f};
+    // Opaque: trees behind a see-through map read as marks (at 0.9 they still showed).
+    const Color back{0.04f, 0.08f, 0.05f, 1};
     GameObject& map = UiElement(hud, "Minimap", {1, 1}, {-105, -185}, {170, 170});
     UiPicture(map, "rounded", back).raycastTarget = false;
     map.Add<RectMask>();
@@ -288,6 +300,7 @@ void BuildPlayerHud(GameObject& root) {
     Warnings(root);
     Controls(root);
     Map(root);
+    LevelUpLine(root);
     PausePanel(root);
     DeathPanel(root);
 }
@@ -306,6 +319,7 @@ void ConnectPlayerHud(GameObject& hud, Move& move, Items& items) {
     if (GameObject* credit = hud.FindInDescendants("credittxt")) items.credittxt = credit->Get<Text>();
     if (GameObject* reason = hud.FindInDescendants("DeathReason")) reason->Get<DeathReason>()->player = move;
     if (GameObject* worth = hud.FindInDescendants("RunWorth")) worth->Get<RunWorth>()->items = items;
+    if (GameObject* levelUp = hud.FindInDescendants("LevelUpNotice")) levelUp->Get<LevelUpNotice>()->items = items;
 
     Bind(hud, "PauseBt", move, "Pause");
     Bind(hud, "ResumeBt", move, "Resume");

@@ -25,6 +25,8 @@ inline constexpr const char* PlayerHudTemplate = "PlayerHud";
 ///  - "Minimap" below the pause and sound buttons, with its legend "MapLegend";
 ///  - "NeedWarnings" with the warnings "hugNotice" and "thrstyNotice" beside their bars, and
 ///    the alarm that pulses the low health, hunger and thirst bars with a warning sound;
+///  - "LevelUpNotice" above the middle (scale 0 until the level rises) with its line
+///    "LevelUpText";
 ///  - the pause panel "PauseBG" with "ResumeBt" and "PauseBackBt";
 ///  - the death panel "diePic" with the cause line "DeathReason", "FuHuoBt" (greyed with
 ///    "需要复活币" without a coin), its coin label "FHB", "ReStartBt", "BackMenuBt", the

@@ -89,13 +89,6 @@ void Minimap::Start() {
     // Layers in drawing order: water under the rings, the rings under the animals.
     for (Pool* pool : {&waters_, &rings_, &dots_, &carcasses_, &edges_, &drops_})
         pool->layer = Element(panel, pool->name);
-    GameObject& you = Element(panel, "MapPlayer");
-    you.Get<RectTransform>()->sizeDelta = {18, 18};
-    you.SetLocalRotation(Turned(90));   // the arrow points right; the view's forward is up
-    you.Add<Image>([](Image& i) {
-        i.sprite = Sprite::Generated("icon.play", "icon.play", 64, 64);
-        i.raycastTarget = false;
-    });
     GameObject& north = Element(panel, "MapNorth");
     north.Get<RectTransform>()->sizeDelta = {22, 22};
     north.Add<Text>([](Text& t) {
@@ -107,6 +100,23 @@ void Minimap::Start() {
         t.raycastTarget = false;
     });
     north_ = north;
+    // The player last, over every mark (later siblings draw over earlier ones): a ring round
+    // an animal at its side must not hide it. A dark arrow under a bright one keeps its outline.
+    struct Arrow {
+        const char* name;
+        float size;
+        Color colour;
+    };
+    for (const Arrow& arrow : {Arrow{"MapPlayerShade", 26, Color{0, 0, 0, 0.85f}}, Arrow{"MapPlayer", 18, Color{1, 1, 1, 1}}}) {
+        GameObject& you = Element(panel, arrow.name);
+        you.Get<RectTransform>()->sizeDelta = {arrow.size, arrow.size};
+        you.SetLocalRotation(Turned(90));   // the arrow points right; the view's forward is up
+        you.Add<Image>([&](Image& i) {
+            i.sprite = Sprite::Generated("icon.play", "icon.play", 64, 64);
+            i.color = arrow.colour;
+            i.raycastTarget = false;
+        });
+    }
 }
 
 bool Minimap::TakeView(View& view) {

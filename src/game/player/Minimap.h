@@ -17,7 +17,8 @@ class Image;
 
 /// On a square UI panel with a RectMask, which clips what it draws. The map turns with the
 /// view: up is where the main camera looks (the player's facing without a camera), the
-/// player is the arrow in the middle and `range` metres reach the panel's edge.
+/// player is the arrow in the middle, drawn over every mark, and `range` metres reach the
+/// panel's edge.
 ///
 /// Every frame, after everything has moved: each living animal is a dot of its kind's colour
 /// and size (KindMarks), a carcass an orange eat mark; each water in `waters` a blue disc

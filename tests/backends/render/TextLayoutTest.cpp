@@ -61,6 +61,24 @@ TEST_F(TextLayoutTest, ChineseBreaksBetweenCharactersAndEveryGlyphIsDrawn) {
     EXPECT_TRUE(font_->HasGlyph(U'猎'));
 }
 
+// A line of exactly six characters' width: the seventh moves to a new line, and punctuation
+// that cannot start one takes the character before it along.
+TEST_F(TextLayoutTest, PunctuationNeverStartsOrEndsALineAlone) {
+    const float six = Layout("猎手寻找猎物们", {1000, 100})[6].min.x + 0.5f;
+    struct Case {
+        const char* text;
+        size_t firstOfSecondLine;  // glyph index
+    };
+    for (const Case& c : {Case{"猎手寻找猎物。", 5}, Case{"猎手寻找猎物！", 5}, Case{"猎手寻找猎物们", 6},
+                          Case{"猎手寻找猎「物」", 5}}) {
+        auto quads = Layout(c.text, {six, 100});
+        ASSERT_GT(quads.size(), c.firstOfSecondLine) << c.text;
+        EXPECT_LT(quads[c.firstOfSecondLine].min.x, quads[c.firstOfSecondLine - 1].min.x) << c.text << ": a new line starts here";
+        for (size_t k = c.firstOfSecondLine + 1; k < quads.size(); ++k)
+            EXPECT_GT(quads[k].min.x, quads[k - 1].min.x) << c.text << ": one line from here on";
+    }
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesTheLineInTheRectangle) {
     auto left = Layout("Prowl", {300, 100}, TextAlign::UpperLeft);
     auto centre = Layout("Prowl", {300, 100}, TextAlign::MiddleCenter);

@@ -2,10 +2,12 @@
 // waters, the hunted kind ringed and pointed to from the edge, and marks hidden once gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UiFixture.h"
 #include "game/player/Minimap.h"
 #include "game/wildlife/WildlifeFixture.h"
@@ -88,6 +90,23 @@ TEST(Minimap, TheHuntedKindIsRingedAndTheNearestOutOfReachPointedTo) {
     EXPECT_TRUE(m.Shown("MapRings").empty());
     ASSERT_EQ(m.Shown("MapPointers").size(), 1u);
     ExpectNear(m.Shown("MapPointers")[0], {0, -90});
+}
+
+// A hunted pig right beside the player, a carcass and a water under it: the player's arrow
+// is drawn after (over) every mark.
+TEST(Minimap, ThePlayerIsDrawnOverEveryMark) {
+    MapWorld m;
+    m.map.highlight = "pig";
+    m.map.waters = {{{0, 0, 0}, 5}};
+    m.Animal<Pig>({0.5f, 0, 0.5f});
+    m.Animal<Wolf>({-0.5f, 0, 0}).isDie = true;
+    m.Frames(1);
+    ASSERT_EQ(m.Shown("MapRings").size(), 1u);
+    const std::vector<UIDrawItem> list = m.w.Service<UISystem>().DrawList();
+    const auto player = std::ranges::find_if(list, [](const UIDrawItem& d) { return d.object->Name() == "MapPlayer"; });
+    ASSERT_NE(player, list.end());
+    for (auto item = player + 1; item != list.end(); ++item)
+        EXPECT_EQ(item->object->Name().rfind("Map", 0), std::string::npos) << item->object->Name() << " over the player";
 }
 
 TEST(Minimap, AWaterInReachIsADiscAndOneOutOfReachADropOnTheEdge) {

@@ -3,11 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace prowl {
 namespace {
 
 bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+
+// Closing punctuation stays on the line of the character before it, and opening
+// punctuation on the line of the one after it, as Chinese and Japanese text is set.
+bool StartsNoLine(uint32_t cp) {
+    constexpr std::u32string_view closing = U"。，、．！？：；）」』》〉】〕…—～%,.!?:;)]}";
+    return closing.find(static_cast<char32_t>(cp)) != std::u32string_view::npos;
+}
+bool EndsNoLine(uint32_t cp) {
+    constexpr std::u32string_view opening = U"（「『《〈【〔“‘([{";
+    return opening.find(static_cast<char32_t>(cp)) != std::u32string_view::npos;
+}
 
 struct Line {
     size_t begin, end;  // code point range, trailing spaces excluded from `end`
@@ -40,6 +52,14 @@ void LayoutText(const TextBlock& block, const Font& font, GlyphAtlas& atlas, std
     size_t begin = 0;
     float width = 0;
     size_t breakAt = 0;     // a line may end before this index (0: no chance yet)
+    // A line may end before `i` after a space, or between two characters either of which is
+    // CJK, unless punctuation binds them.
+    auto canBreakBefore = [&](size_t i) {
+        if (i == begin) return false;
+        const uint32_t before = cps[i - 1], at = cps[i];
+        if (IsSpace(before)) return true;
+        return (IsCjk(before) || IsCjk(at)) && !StartsNoLine(at) && !EndsNoLine(before);
+    };
     auto endLine = [&](size_t end, size_t next) {
         size_t trimmed = end;
         while (trimmed > begin && IsSpace(cps[trimmed - 1])) --trimmed;
@@ -58,6 +78,7 @@ void LayoutText(const TextBlock& block, const Font& font, GlyphAtlas& atlas, std
             continue;
         }
         if (cp == '\r') continue;
+        if (canBreakBefore(i)) breakAt = i;
         bool fits = !block.wrap || IsSpace(cp) || width + advances[i] <= maxWidth + 1e-3f;
         if (!fits && i > begin) {
             if (breakAt > begin) {
@@ -70,9 +91,7 @@ void LayoutText(const TextBlock& block, const Font& font, GlyphAtlas& atlas, std
                 endLine(i, i);
             }
         }
-        if (IsCjk(cp) && i > begin) breakAt = i;
         width += advances[i];
-        if (IsSpace(cp) || IsCjk(cp)) breakAt = i + 1;
     }
     endLine(cps.size(), cps.size());
 

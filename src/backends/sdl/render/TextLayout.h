@@ -30,7 +30,8 @@ struct TextBlock {
 };
 
 /// Lays the text out: lines break at "\n" and, when wrapping, at spaces or between CJK
-/// characters so they fit the rectangle's width (a word wider than the line is split);
+/// characters so they fit the rectangle's width (never before closing punctuation or after
+/// opening punctuation; a word wider than the line is split);
 /// lines are aligned in the rectangle and may overflow it vertically. Line measures come
 /// from `font`, glyphs from `atlas`, both at the block's pixel size.
 void LayoutText(const TextBlock& block, const Font& font, GlyphAtlas& atlas, std::vector<TextQuad>& out);
