@@ -33,7 +33,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/StaticClass.h"
 #include "game/missions/Bomb.h"
+#include "game/missions/BriefLine.h"
 #include "game/missions/BombArc.h"
+#include "game/missions/FailCause.h"
 #include "game/missions/FoodObjectives.h"
 #include "game/missions/ObjectiveGuide.h"
 #include "game/missions/PenGoat.h"
@@ -110,6 +112,15 @@ void Box(GameObject& o, Vec3 size, Vec3 center, bool trigger) {
     });
 }
 
+// A failure zone: the game-over panel, and what it says of how the mission was lost.
+void Fails(GameObject& zone, const MissionHud& hud, const char* reason) {
+    zone.Add<levelfail>([&](levelfail& f) { f.gameover = hud.gameover; });
+    zone.Add<FailCause>([&](FailCause& c) {
+        c.reason = reason;
+        c.label = hud.failReason;
+    });
+}
+
 // A round trigger volume standing on the ground, `radius` wide: a standing capsule whose
 // straight part reaches from below the ground to over the character, so at the character's
 // height it is a disc of that radius. The caller adds its objective behaviour.
@@ -154,7 +165,7 @@ void Hazard(Mission& m, std::string name, Vec3 at) {
     Draw(drum, m.art.barrel);
     Box(drum, {0.64f, 1, 0.64f}, {0, 0.5f, 0}, false);
     Box(drum, {1.3f, 2, 1.3f}, {0, 1, 0}, true);
-    drum.Add<levelfail>([&](levelfail& f) { f.gameover = m.hud.gameover; });
+    Fails(drum, m.hud, "被燃烧的油桶烧伤了");
     GameObject& fire = m.Placed(name + "Fire", at + Vec3{0, 1, 0}, 0, &drum);
     BuildEffect(fire, EffectKind::Fire);
     NameAfterOwner(fire);
@@ -177,6 +188,16 @@ GameObject& ObjectiveButton(Mission& m, std::string name, std::string caption, c
     button.Add<KitClick>([](KitClick& k) { k.kitButton = UseKitButton; });
     button.SetActive(false);
     return button;
+}
+
+// A line in the middle of the screen once the zone's goal is reached, gone by itself.
+void ReachedLine(Mission& m, GameObject& marker, std::string name, const char* line) {
+    GameObject& shown = UiElement(m.ui, std::move(name), {0.5f, 0.5f}, {0, 120}, {680, 72});
+    UiPicture(shown, "rounded", Color{0, 0, 0, 0.55f}).raycastTarget = false;
+    UiLabel(UiElement(shown, shown.Name() + "Text", {0.5f, 0.5f}, {0, 0}, {660, 64}), line, 36, TextAlign::MiddleCenter, Accent);
+    shown.Add<BriefLine>([](BriefLine& b) { b.seconds = 6; });
+    shown.SetActive(false);
+    marker.Get<ZoneMarker>()->reachedLine = shown;
 }
 
 // The objective, kept on screen at the top while the mission is played.
@@ -221,6 +242,7 @@ void FoodRun(Mission& m) {
     Draw(laid, m.art.food);
     laid.SetActive(false);
     GameObject& dropMarker = Mark(m, drop);
+    ReachedLine(m, dropMarker, "DeliveredLine", "送达！食物放上了野餐布");
     drop.Add<dropfood>([&](dropfood& d) {
         d.foodongoat = carried;
         d.groundfood = laid;
@@ -251,6 +273,7 @@ void BombDelivery(Mission& m) {
         Hazard(m, name, at);
     GameObject& depot = Zone(m, "AmmoDepot", {-6, 0, 2.6f}, 3);
     GameObject& marker = Mark(m, depot);
+    ReachedLine(m, marker, "DeliveredLine", "送达！炸弹到了弹药箱");
     Draw(m.Placed("AmmoBoxes", {-6, 0, 4.2f}, 90, &depot), m.art.ammoBox);
     Draw(m.Placed("AmmoBoxesTop", {-6, 0.6f, 4.2f}, 80, &depot), m.art.ammoBox);
     depot.Add<throwbomb>([&](throwbomb& t) {
@@ -273,6 +296,15 @@ void BridgeDemolition(Mission& m) {
     // The bomb placed is one of the two on the character's back.
     place.Get<Button>()->AddListener([carried = Ref<GameObject>(bombs.right)] {
         if (GameObject* bomb = carried.Get()) bomb->SetActive(false);
+    });
+    // The bridge goes with the first detonation: the detonator stays, but says so and takes
+    // no more presses, and the bomb left on the character's back goes with it.
+    Button& detonator = *detonate.Get<Button>();
+    detonator.AddListener([&detonator, caption = Ref<Text>(detonate.FindChild("explodeCaption")->Get<Text>()),
+                           carried = Ref<GameObject>(bombs.left)] {
+        if (GameObject* bomb = carried.Get()) bomb->SetActive(false);
+        if (Text* text = caption.Get()) text->text = "木桥已炸毁";
+        detonator.interactable = false;
     });
 
     GameObject& head = Zone(m, "BridgeHead", {TownPlan::RiverX - 16, 0, TownPlan::FootBridgeZ}, 2);
@@ -426,7 +458,7 @@ void BuildBomb(GameObject& root) {
 
 void ArmTheTown(Scene& s, const MissionHud& hud) {
     if (GameObject* zones = Built(s, "FailZones"))
-        for (GameObject* zone : zones->Children()) zone->Add<levelfail>([&](levelfail& f) { f.gameover = hud.gameover; });
+        for (GameObject* zone : zones->Children()) Fails(*zone, hud, zone->Name().starts_with("River") ? "掉进了河里" : "掉进了海里");
     if (GameObject* bridge = Built(s, "bridge")) bridge->Add<bridgebreak>([&](bridgebreak& b) { b.levelfail = hud.gameover; });
 }
 
