@@ -63,11 +63,8 @@ void Set(Scene& s) {
     camera.Add<Camera>();
 }
 
-// A caption button whose caption carries the button's name, so the three stay apart.
 Button& DemoButton(GameObject& canvas, std::string name, Vec2 at, Vec2 size, std::string caption, Color color) {
-    GameObject& button = UiCaptionButton(canvas, name, at, size, std::move(caption), color);
-    if (GameObject* label = button.FindChild("Caption")) label->SetName(name + "Caption");
-    return *button.Get<Button>();
+    return *UiCaptionButton(canvas, std::move(name), at, size, std::move(caption), color).Get<Button>();
 }
 
 }  // namespace

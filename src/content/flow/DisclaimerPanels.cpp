@@ -26,15 +26,6 @@ struct Panel {
     GameObject& card;
 };
 
-// Every part is named after its panel or button: two panels may be open at once, over a
-// menu with buttons of its own.
-GameObject& NamedButton(GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* caption, Color color,
-                        int captionSize = 28) {
-    GameObject& button = UiCaptionButton(parent, name, position, size, caption, color, captionSize);
-    button.FindChild("Caption")->SetName(std::string(name) + "Caption");
-    return button;
-}
-
 Panel Card(GameObject& canvas, const std::string& name, std::string title, std::string body) {
     GameObject& root = UiStretched(canvas, name);
     // The shade takes every press that misses the card, so the menu waits for the answer.
@@ -52,7 +43,7 @@ Panel Card(GameObject& canvas, const std::string& name, std::string title, std::
 }
 
 Button& Answer(DisclaimerHandler& handler, GameObject& card, const char* name, float x, const char* caption, Color color) {
-    Button& button = *NamedButton(card, name, {x, -180}, {200, 64}, caption, color).Get<Button>();
+    Button& button = *UiCaptionButton(card, name, {x, -180}, {200, 64}, caption, color).Get<Button>();
     button.BindOperation(handler, "OnButton", name);
     return button;
 }
@@ -73,7 +64,7 @@ DisclaimerHandler& BuildDisclaimer(Scene& s) {
 
     // Made first, so an open panel's shade covers it: it opens the disclaimer only when
     // none is open.
-    NamedButton(canvas, "Showdisclaimer", {560, -320}, {130, 44}, "免责声明", Plain, 20)
+    UiCaptionButton(canvas, "Showdisclaimer", {560, -320}, {130, 44}, "免责声明", Plain, 20)
         .Get<Button>()
         ->BindOperation(handler, "OnButton", "Showdisclaimer");
 
@@ -82,7 +73,7 @@ DisclaimerHandler& BuildDisclaimer(Scene& s) {
                        "请勿在现实中模仿游戏里的行为。\n\n游戏进度只保存在这台设备上。");
     Answer(handler, first.card, "Agree", -230, "同意", Yes);
     Button& details = Answer(handler, first.card, "disclaimer2", 0, "查看详情", Plain);
-    Button& privacy = *NamedButton(first.card, "privacypolicy", {230, -180}, {200, 64}, "隐私政策", Plain).Get<Button>();
+    Button& privacy = *UiCaptionButton(first.card, "privacypolicy", {230, -180}, {200, 64}, "隐私政策", Plain).Get<Button>();
     privacy.BindOperation(handler, "privacypolicy");
 
     Panel second = Card(canvas, "DisclaimerHandler_disclaimer2", "详细声明",
@@ -105,7 +96,7 @@ DisclaimerHandler& BuildDisclaimer(Scene& s) {
                         "· 横幅图片从运行本游戏的应用给出的地址下载。\n"
                         "· 广告来自游戏或运行它的应用，以该应用的隐私政策为准。\n"
                         "· 反馈邮件由你的邮件程序发出，附有设备型号和系统版本。");
-    Button& closePolicy = *NamedButton(policy.card, "PrivacyPolicyClose", {0, -180}, {200, 64}, "关闭", Plain).Get<Button>();
+    Button& closePolicy = *UiCaptionButton(policy.card, "PrivacyPolicyClose", {0, -180}, {200, 64}, "关闭", Plain).Get<Button>();
     ClickShows(closePolicy, policy.root, false);
     ClickShows(privacy, policy.root, true);
 

@@ -117,8 +117,6 @@ void SpawnPlatformOverlay(World& world) {
     Text& countdown = UiLabel(UiElement(card, "HouseAdvert_Countdown", {0, 1}, {200, -34}, {380, 40}), "", 24,
                               TextAlign::MiddleLeft, Color::Rgb(200, 200, 200));
     GameObject& close = UiCaptionButton(card, "HouseAdvert_Close", {380, 220}, {120, 50}, "关闭", Color::Rgb(88, 96, 112), 24);
-    // The overlay lives beside every scene's buttons: its parts carry names of their own.
-    close.FindChild("Caption")->SetName("HouseAdvert_CloseCaption");
     close.Get<Button>()->AddListener([] {
         if (HouseAdverts* service = HouseService()) service->Close();
     });

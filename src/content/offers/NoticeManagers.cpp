@@ -23,10 +23,11 @@ using namespace OfferStyle;
 // Over every canvas of the menu and the game, under the disclaimer (100), so a first launch
 // answers the disclaimer before it meets a gift; pop-ups go on the topmost canvas of all.
 constexpr int NoticeSortingOrder = 90;
-// At most five notices a day, two minutes apart: enough to be offered the gifts, not so
-// many that every pause and death brings one.
-constexpr int NoticesPerDay = 5;
-constexpr float NoticeCooldownSeconds = 120;
+// At most three notices a day, five minutes apart: enough to be offered the gifts, not so
+// many that every pause and death brings one, nor so many that gifts outweigh the gold a
+// run earns (a death at level 8 pays 22).
+constexpr int NoticesPerDay = 3;
+constexpr float NoticeCooldownSeconds = 300;
 
 }  // namespace
 

@@ -48,12 +48,12 @@ const HudSounds& HudSoundClips() {
 
 namespace {
 
-// A round button with an icon, fed to the control kit under its object's name.
+// A round button with an icon ("atkButtonIcon"), fed to the control kit under its object's name.
 GameObject& ControlCircle(GameObject& parent, std::string name, Vec2 position, float size, const char* icon) {
-    GameObject& o = UiElement(parent, std::move(name), {1, 0}, position, {size, size});
+    GameObject& o = UiElement(parent, name, {1, 0}, position, {size, size});
     UiPicture(o, "circle", Color{1, 1, 1, 0.35f});
     o.Add<ControlButton>();
-    UiPicture(UiElement(o, "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
+    UiPicture(UiElement(o, std::move(name) + "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), icon).raycastTarget = false;
     return o;
 }
 
@@ -111,10 +111,10 @@ void LevelUpLine(GameObject& hud) {
 // The tags sit just right of their bars, clear of the level goal in the middle of the top.
 void Warnings(GameObject& hud) {
     GameObject& warnings = UiStretched(hud, "NeedWarnings");
-    auto warning = [&](const char* name, float y, const char* text, Color color) -> GameObject& {
+    auto warning = [&](const std::string& name, float y, const char* text, Color color) -> GameObject& {
         GameObject& o = UiElement(warnings, name, {0, 1}, {372, y}, {96, 28});
         UiPicture(o, "rounded", color).raycastTarget = false;
-        UiLabel(UiStretched(o, "Text"), text, 20).raycastTarget = false;
+        UiLabel(UiStretched(o, name + "Text"), text, 20).raycastTarget = false;
         return o;
     };
     GameObject& hungry = warning("hugNotice", -70, "饥饿！", Color::Rgb(222, 150, 60, 0.85f));
@@ -141,7 +141,7 @@ void EatPrompt(GameObject& hud) {
     GameObject& eat = UiElement(hud, "eatButton", {0.5f, 0}, {170, 150}, {0, 0});
     UiPicture(eat, "circle", Accent);
     eat.Add<ControlButton>();
-    UiPicture(UiStretched(eat, "Icon"), "icon.eat").raycastTarget = false;
+    UiPicture(UiStretched(eat, "eatButtonIcon"), "icon.eat").raycastTarget = false;
     // Anchored beyond the button's edges, so it has the button's size: none while hidden.
     GameObject& track = UiStretched(eat, "EatTrack");
     RectTransform& trackRect = *track.Get<RectTransform>();
@@ -165,7 +165,7 @@ void DrinkButton(GameObject& hud) {
     GameObject& drink = UiElement(hud, "drinkPic", {0.5f, 0}, {-170, 150}, {90, 90});
     drink.SetTag("drinkbar");
     UiPicture(drink, "circle", Color::Rgb(70, 140, 230));
-    UiLabel(UiStretched(drink, "Caption"), "喝水", 22).raycastTarget = false;
+    UiLabel(UiStretched(drink, "drinkPicCaption"), "喝水", 22).raycastTarget = false;
     UiLabel(UiElement(drink, "DrinkHint", {0.5f, 0.5f}, {0, 70}, {150, 30}), "按住喝水", 22);
     DrinkListener& listener = drink.Add<DrinkListener>([&](DrinkListener& d) {
         d.thrProgress = hud.FindInDescendants("thr")->Get<Image>();
@@ -259,7 +259,7 @@ void DeathPanel(GameObject& hud) {
         .Add<DeathReason>();
 
     GameObject& revive = UiCaptionButton(box, "FuHuoBt", {0, 30}, {340, 76}, "复活", Accent, 30);
-    revive.Add<ReviveButton>([&](ReviveButton& r) { r.caption = revive.FindChild("Caption")->Get<Text>(); });
+    revive.Add<ReviveButton>([&](ReviveButton& r) { r.caption = revive.FindChild("FuHuoBtCaption")->Get<Text>(); });
     GameObject& coins = UiElement(revive, "FHB", {1, 0.5f}, {-40, 0}, {60, 40});
     UiLabel(coins, "0", 28, TextAlign::MiddleRight);
     coins.Add<FHB>();

@@ -27,9 +27,7 @@ GameObject& MissionText(GameObject& parent, std::string name, Vec2 position, Vec
 
 GameObject& MissionButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption, Color color,
                           int captionSize) {
-    GameObject& button = UiCaptionButton(parent, name, position, size, std::move(caption), color, captionSize);
-    if (GameObject* label = button.FindChild("Caption")) label->SetName(name + "Caption");
-    return button;
+    return UiCaptionButton(parent, std::move(name), position, size, std::move(caption), color, captionSize);
 }
 
 GameObject& NameButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption, Color color,

@@ -28,8 +28,8 @@ GameObject& MissionPanel(GameObject& parent, std::string name, Vec2 size, bool s
 /// A title or line of text centred at `position` on its parent.
 GameObject& MissionText(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string text, int fontSize,
                         Color color = Color::White());
-/// A caption button whose caption carries the button's name ("PlayCaption"), so that the
-/// buttons shown together keep names of their own.
+/// A caption button of the mode's caption size (its caption "PlayCaption", as UiCaptionButton
+/// names it).
 GameObject& MissionButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption, Color color,
                           int captionSize = 26);
 /// A mission button whose click calls `operation` of `target` with the button's own name.

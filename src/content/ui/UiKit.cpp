@@ -65,10 +65,10 @@ Text& UiLabel(GameObject& o, std::string text, int size, TextAlign align, Color 
 
 GameObject& UiCaptionButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption,
                             Color color, int captionSize) {
-    GameObject& o = UiElement(parent, std::move(name), {0.5f, 0.5f}, position, size);
+    GameObject& o = UiElement(parent, name, {0.5f, 0.5f}, position, size);
     UiPicture(o, "rounded", color);
     o.Add<Button>([](Button& b) { b.spriteState.pressedSprite = GeneratedSprite("frame"); });
-    UiLabel(UiStretched(o, "Caption"), std::move(caption), captionSize);
+    UiLabel(UiStretched(o, std::move(name) + "Caption"), std::move(caption), captionSize);
     return o;
 }
 

@@ -32,7 +32,8 @@ Image& UiIcon(GameObject& parent, std::string name, const char* icon, Vec2 posit
 /// A one-line label that lets presses through to what lies below it.
 Text& UiLabel(GameObject& o, std::string text, int size, TextAlign align = TextAlign::MiddleCenter,
               Color color = Color::White());
-/// A rounded button of `color` with a caption, centred on its parent at `position`.
+/// A rounded button of `color` with a caption ("<name>Caption", so buttons side by side keep
+/// names of their own), centred on its parent at `position`.
 GameObject& UiCaptionButton(GameObject& parent, std::string name, Vec2 position, Vec2 size, std::string caption,
                             Color color, int captionSize = 28);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "engine/Scene.h"
 #include "engine/SceneAssets.h"
@@ -109,7 +110,7 @@ LandscapeArt::LandscapeArt(const TerrainSettings& settings) : field(settings) {
         auto it = groupOf.find(key);
         if (it == groupOf.end()) {
             it = groupOf.emplace(key, props.size()).first;
-            props.push_back({p.kind, std::make_shared<const Mesh>(BuildProp(p.kind, p.variant)), {}});
+            props.push_back({p.kind, p.variant, std::make_shared<const Mesh>(BuildProp(p.kind, p.variant)), {}});
         }
         props[it->second].placements.push_back(p);
     }
@@ -170,17 +171,18 @@ GameObject& SpawnLandscape(Scene& s, const LandscapeArt& art) {
 
     GameObject& props = s.Spawn("Props");
     for (const auto& group : art.props) {
-        GameObject& batch = s.Spawn(std::string(PropName(group.kind)), &props);
+        GameObject& batch = s.Spawn(std::string(PropName(group.kind)) + std::to_string(group.variant + 1), &props);
         InstancedProps& drawn = batch.Add<InstancedProps>([&](InstancedProps& ip) {
             ip.mesh = group.mesh;
             ip.drawDistance = group.kind == PropKind::GrassTuft ? 90.0f : 0.0f;
             ip.castShadows = group.kind != PropKind::GrassTuft;
         });
+        int solids = 0;
         for (const PropPlacement& p : group.placements) {
             drawn.AddPlacement(p.position, p.yaw, p.scale);
             if (!IsSolid(group.kind)) continue;
             // Trunks and rocks block; a thin box is enough for them.
-            GameObject& solid = s.Spawn("Solid", &batch);
+            GameObject& solid = s.Spawn(batch.Name() + "Solid" + std::to_string(++solids), &batch);
             solid.SetPosition(p.position + Vec3{0, 1.5f * p.scale, 0});
             solid.Add<BoxCollider>([&](BoxCollider& box) {
                 float w = group.kind == PropKind::Rock ? 1.4f : 0.5f;

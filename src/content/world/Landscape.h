@@ -20,6 +20,7 @@ class GameObject;
 struct LandscapeArt {
     struct PropGroup {
         PropKind kind;
+        uint32_t variant;
         std::shared_ptr<const Mesh> mesh;
         std::vector<PropPlacement> placements;
     };
@@ -47,8 +48,10 @@ const LandscapeArt& GameLandscape();
 
 /// Places the landscape in a scene: "Terrain" (mesh and height collider), the waters "wc1" and
 /// "wc2" (translucent surfaces with a trigger sheet at the surface over the wet ground, so
-/// what wades or swims is in them and what stands on the shore is not), the props (drawn instanced; trees
-/// and rocks solid), "Sun" and "Sky". Returns the terrain object.
+/// what wades or swims is in them and what stands on the shore is not), the props under "Props"
+/// (one instanced batch per mesh, named by kind and variant: "Pine1" … "Pine3"; trees and rocks
+/// solid, their blocks named after the batch and numbered: "Rock2Solid14"), "Sun" and "Sky".
+/// Returns the terrain object.
 GameObject& SpawnLandscape(Scene& scene, const LandscapeArt& art);
 
 /// The three spawn points "StartPos1" … "StartPos3" at the landscape's spawn spots.

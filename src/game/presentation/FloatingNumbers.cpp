@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -54,6 +55,9 @@ void FloatingNumbers::Float(const Animal& animal, const std::string& text, Color
     const Template* label = Templates::Load(labelTemplate);
     if (!label) return;
     GameObject& o = Instantiate(*label, animal.Object().Position() + Vec3{0, height, 0});
+    // Many float at once: each is numbered, and its parts carry its name ("FloatingLabel7Label").
+    o.SetName(labelTemplate + std::to_string(++floated_));
+    for (GameObject* part : o.Children()) part->SetName(o.Name() + part->Name());
     if (Text* t = o.GetInChildren<Text>()) {
         t->text = text;
         t->color = color;

@@ -15,7 +15,7 @@ class Animal;
 /// Watches every animal of the scene each frame: when its health falls it floats "-N" (the
 /// health lost, rounded) over it in red; when it pays its experience after death it floats
 /// "+N 经验" in gold. Labels come from the template `labelTemplate`, whose first Text shows
-/// the number; they rise and go by themselves.
+/// the number; they rise and go by themselves, numbered in turn ("FloatingLabel7").
 class FloatingNumbers : public Behaviour {
     PROWL_COMPONENT(FloatingNumbers, Behaviour)
 public:
@@ -37,6 +37,7 @@ private:
     void Float(const Animal& animal, const std::string& text, Color color);
 
     std::vector<Watched> watched_;
+    int floated_ = 0;
 };
 
 }  // namespace prowl

@@ -2,6 +2,7 @@
 #include "game/wildlife/RandomSpawn.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -94,7 +95,8 @@ void RandomSpawn::Create(Kind kind, const std::string& templateName) {
             spot.y = *ground;
             if (!IsFreeSpot(spot)) continue;
         }
-        Instantiate(*Templates::Load(templateName), spot, Object().Rotation());
+        Instantiate(*Templates::Load(templateName), spot, Object().Rotation())
+            .SetName(templateName + std::to_string(++made_[kind]));
         warnedNoPlace_[kind] = false;
         return;
     }

@@ -17,6 +17,8 @@ class GameObject;
 /// On a terrain the animal stands on the ground there, and a spot off the map, in water or
 /// in a rock, a trunk or another body is drawn again (up to 24 times a frame; the next frame
 /// tries anew), so the floors hold on dry land. Without a terrain it keeps the player's height.
+/// The copies are numbered by kind in the order it makes them ("bear1", "bear2", … from the
+/// template's name), never reusing a number, so animals about at once keep names of their own.
 class RandomSpawn : public Behaviour {
     PROWL_COMPONENT(RandomSpawn, Behaviour)
 public:
@@ -42,6 +44,7 @@ private:
     enum Kind { Bear, Pig, Wolf, Goat, Bull, Deer, KindCount };
     void Create(Kind kind, const std::string& templateName);
 
+    int made_[KindCount] = {};
     bool warnedNoTemplate_[KindCount] = {};
     bool warnedNoPlace_[KindCount] = {};
     bool warnedNoPlayer_ = false;

@@ -39,8 +39,10 @@ struct TapWorld : NoticeWorld {
             if (!Tap(n)) return false;
         return true;
     }
+    /// The panel of `type`, as its icon reopens it: past the day's cap, which these tests of
+    /// the panels themselves do not exercise.
     void Show(int type) {
-        ASSERT_TRUE(Notices().ShowNotice(type, false));
+        ASSERT_TRUE(Notices().ShowNotice(type, true));
         w.RunFrames(1, Frame);
     }
 };

@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "game/flow/StaticClass.h"
+#include "game/wildlife/Animal.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/Preferences.h"
 
@@ -80,7 +81,7 @@ TEST_P(SceneNames, AreUniqueAmongActiveObjects) {
 
 // Scenes built since the naming rule; later scenes join the list.
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneNames,
-                         testing::Values("Menu", "Boot", "FirstLoad", "Loading", "LoadLvMode", "Effects", "Game", "MissionMenu"));
+                         testing::Values("Menu", "Boot", "FirstLoad", "Loading", "LoadLvMode", "Effects", "Game", "MissionMenu", "GameScene", "LevelMode", "PlayerTest", "Showcase"));
 
 // Each panel of the mission menu with all it may show: the locks, the offer, the video button.
 TEST(SceneNames, StayUniqueWithEachPanelOfTheMissionMenuShown) {
@@ -109,6 +110,45 @@ TEST(SceneNames, StayUniqueInTheTownWithEachMissionAndPanelShown) {
             ExpectUnique(SharedNames(t.w, shown), " with " + mission->Name() + " and " + panel + " shown");
         }
     }
+}
+
+// The wild scenes hide the death panel, the need warnings and the drink button until play
+// shows them: counted with everything they hold, shown or not.
+TEST(SceneNames, StayUniqueInTheWildScenesWithEveryPanelShown) {
+    for (const char* scene : {"GameScene", "LevelMode", "PlayerTest", "Showcase"}) {
+        OpenScene t(scene);
+        std::vector<const GameObject*> roots;
+        for (const GameObject* o : t.w.AllObjects())
+            if (!o->Parent()) roots.push_back(o);
+        ExpectUnique(SharedNames(t.w, roots), std::string(" in ") + scene + " with everything shown");
+    }
+}
+
+// Animals die and the spawner makes new ones all through a run: each copy is numbered anew.
+TEST(SceneNames, StayUniqueAsTheSpawnerReplacesTheDead) {
+    const char* kinds[] = {"bear", "pig", "wolf", "goat", "bull", "dear"};
+    OpenScene t("GameScene");
+    t.w.RunFrames(30);
+    for (int round = 1; round <= 3; ++round) {
+        for (const char* kind : kinds)
+            for (GameObject* o : t.w.FindAllWithTag(kind)) o->Get<Animal>()->Hurted(1e6f);
+        t.w.RunFrames(2);
+        // The carcasses eaten and gone, the spawner stocks every kind again.
+        for (const char* kind : kinds)
+            for (GameObject* o : t.w.FindAllWithTag(kind)) {
+                EXPECT_TRUE(o->Get<Animal>()->isDie) << o->Name();
+                t.w.Destroy(*o);
+            }
+        t.w.RunFrames(60);
+        ExpectUnique(SharedNames(t.w), " after " + std::to_string(round) + " rounds of kills");
+    }
+    std::vector<std::string> wolves, bears;
+    for (const GameObject* o : t.w.FindAllWithTag("wolf")) wolves.push_back(o->Name());
+    for (const GameObject* o : t.w.FindAllWithTag("bear")) bears.push_back(o->Name());
+    std::ranges::sort(wolves);
+    std::ranges::sort(bears);
+    EXPECT_EQ(wolves, (std::vector<std::string>{"wolf10", "wolf11", "wolf12"})) << "three of each kind stock every round";
+    EXPECT_EQ(bears, (std::vector<std::string>{"bear7", "bear8"}));
 }
 
 TEST(SceneNames, TheCheckSeesTwoActiveObjectsOfOneName) {
