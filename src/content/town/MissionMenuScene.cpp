@@ -27,6 +27,7 @@
 #include "game/missions/CurrentMissionCaption.h"
 #include "game/missions/LevelSelectionHandler.h"
 #include "game/missions/MenuSceneHandler.h"
+#include "game/presentation/UICompatibility.h"
 #include "platform/PlayerSettings.h"
 #include "platform/Preferences.h"
 
@@ -102,8 +103,11 @@ GameObject& SettingsPanel(GameObject& canvas, MenuSceneHandler& menu, GameObject
     MissionText(settings, "SettingsTitle", {0, 140}, {500, 50}, "设置", 40, Accent);
     music = &MissionSlider(settings, "musicSlider", {0, 70}, "音乐", MusicAtStart);
     sensitivity = &MissionSlider(settings, "sensitivitySlider", {0, 20}, "镜头灵敏度", 0.5f);
-    MouseAsTouchRow(settings, {0, -30});
-    NameButton(settings, "Reset", {-135, -110}, Half, "恢复默认", Calm, menu);
+    UICompatibility& mouse = MouseAsTouchRow(settings, {0, -30});
+    // The defaults are the mouse's too: it works the on-screen controls again.
+    NameButton(settings, "Reset", {-135, -110}, Half, "恢复默认", Calm, menu).Get<Button>()->AddListener([&mouse] {
+        mouse.SetCompatibility(true);
+    });
     NameButton(settings, "Cross", {135, -110}, Half, "关闭", Accent, menu);
     settings.SetActive(false);
     return settings;

@@ -37,6 +37,7 @@
 #include "game/missions/BombArc.h"
 #include "game/missions/FailCause.h"
 #include "game/missions/FoodObjectives.h"
+#include "game/missions/GoesUnderPanel.h"
 #include "game/missions/ObjectiveGuide.h"
 #include "game/missions/PenGoat.h"
 #include "game/missions/Releasethegoats.h"
@@ -326,6 +327,7 @@ void CarMission(Mission& m, int target, const std::vector<Vec3>& cars, float yaw
     Text& count = UiLabel(UiElement(panel, "targettoshow", {0.5f, 0.5f}, {58, 0}, {70, 50}), "0", 34, TextAlign::MiddleRight, Gold);
     UiLabel(UiElement(panel, "CarTarget", {0.5f, 0.5f}, {142, 0}, {80, 50}), "/ " + std::to_string(target), 30,
             TextAlign::MiddleLeft);
+    panel.Add<GoesUnderPanel>([&](GoesUnderPanel& g) { g.panel = m.hud.levelWin; });
     panel.SetActive(false);
     m.Placed("targetcarshandler", m.root.Position()).Add<targetcarshandler>([&](targetcarshandler& t) {
         t.targettoshow = count;
