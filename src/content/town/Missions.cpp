@@ -9,6 +9,7 @@
 #include "content/ModelObjects.h"
 #include "content/effects/EffectKit.h"
 #include "content/town/MissionArt.h"
+#include "content/town/MissionCharacters.h"
 #include "content/town/MissionHud.h"
 #include "content/town/MissionSounds.h"
 #include "content/town/MissionUi.h"
@@ -122,30 +123,33 @@ void Fails(GameObject& zone, const MissionHud& hud, const char* reason) {
     });
 }
 
-// A round trigger volume standing on the ground, `radius` wide: a standing capsule whose
-// straight part reaches from below the ground to over the character, so at the character's
-// height it is a disc of that radius. The caller adds its objective behaviour.
-GameObject& Zone(Mission& m, std::string name, Vec3 at, float radius, GameObject* parent = nullptr) {
-    constexpr float Reach = 2.5f;  // the height the zone covers over the ground
+// A round trigger volume standing on the ground, reacting as the character's head comes over
+// a ring of radius `ring`: its radius is the ring's and the head's reach in front of the
+// character's capsule. It is a standing capsule whose straight part reaches from below the
+// ground to over the character, so at the character's height it is a disc. The caller adds
+// its objective behaviour and its marker.
+GameObject& Zone(Mission& m, std::string name, Vec3 at, float ring, GameObject* parent = nullptr) {
+    constexpr float Height = 2.5f;  // the height the zone covers over the ground
     GameObject& zone = m.Placed(std::move(name), at, 0, parent);
+    const float radius = ring + MissionCharacterHeadReach();
     zone.Add<CapsuleCollider>([&](CapsuleCollider& c) {
         c.radius = radius;
-        c.height = Reach + 2 * radius;
-        c.center = {0, Reach * 0.5f, 0};
+        c.height = Height + 2 * radius;
+        c.center = {0, Height * 0.5f, 0};
         c.isTrigger = true;
     });
     return zone;
 }
 
 // The ring on the ground and the column of light over a zone, gone once it has reacted. The
-// ring's outer edge is the zone's: the objective reacts as the character's body reaches it.
+// ring is the one the zone was made for: the zone reacts as the character's head comes over it.
 GameObject& Mark(Mission& m, GameObject& zone) {
-    const float radius = zone.Get<CapsuleCollider>()->radius;
+    const float ring = zone.Get<CapsuleCollider>()->radius - MissionCharacterHeadReach();
     GameObject& marker = m.Placed(zone.Name() + "Marker", zone.Position(), 0, &zone);
-    GameObject& ring = m.Placed(zone.Name() + "Ring", zone.Position(), 0, &marker);
-    ring.SetLocalScale(Vec3{radius, 1, radius});
-    Draw(ring, m.art.ring, true);
-    ring.Add<RotatorY>([](RotatorY& r) { r.rotationVelocityY = 30; });
+    GameObject& circle = m.Placed(zone.Name() + "Ring", zone.Position(), 0, &marker);
+    circle.SetLocalScale(Vec3{ring, 1, ring});
+    Draw(circle, m.art.ring, true);
+    circle.Add<RotatorY>([](RotatorY& r) { r.rotationVelocityY = 30; });
     Draw(m.Placed(zone.Name() + "Beacon", zone.Position(), 0, &marker), m.art.beacon, true);
     marker.Add<ZoneMarker>();
     return marker;

@@ -1,11 +1,12 @@
-// The missions' objective and failure zones: each ring shows where its zone reacts to the
-// character, and the game-over panel says which zone ended the mission.
+// The missions' objective and failure zones: each zone reacts as the character's head comes
+// over its ring, and the game-over panel says which zone ended the mission.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "content/Content.h"
+#include "content/town/MissionCharacters.h"
 #include "engine/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -45,18 +46,19 @@ struct MissionWorld {
     static float RingRadius(GameObject& zone) {
         return zone.FindChild(zone.Name() + "Marker/" + zone.Name() + "Ring")->LocalScale().x;
     }
-    /// Puts the character's body `gap` metres short of the zone's ring (a negative gap: that
-    /// far over it) and lets the physics report.
+    /// Puts the character facing the zone with the tip of its head `gap` metres short of the
+    /// zone's ring (a negative gap: that far over it), and lets the physics report.
     void StandBy(GameObject& zone, float gap) {
-        const float body = player->Get<CharacterController>()->radius;
-        player->SetPosition(zone.Position() + Vec3{-(RingRadius(zone) + body + gap), 0, 0});
+        const float head = player->Get<CharacterController>()->radius + MissionCharacterHeadReach();
+        player->SetPosition(zone.Position() + Vec3{-(RingRadius(zone) + head + gap), 0, 0});
+        player->SetRotation(Quat::AngleAxis(90, Vec3::Up()));
         w.RunFrames(6);
     }
     World w;
     GameObject* player = nullptr;
 };
 
-TEST(ObjectiveZones, EachRingIsTheEdgeOfItsZone) {
+TEST(ObjectiveZones, EachReactsAsTheCharactersHeadComesOverItsRing) {
     for (int mission : {1, 2, 3, 5, 6, 9}) {
         for (float gap : {0.25f, -0.25f}) {
             MissionWorld t(mission);
@@ -64,9 +66,7 @@ TEST(ObjectiveZones, EachRingIsTheEdgeOfItsZone) {
             ASSERT_FALSE(zones.empty()) << "mission " << mission;
             for (GameObject* zone : zones) {
                 zone->SetActive(true);  // the drop point waits hidden for the pick-up
-                const CapsuleCollider* volume = zone->Get<CapsuleCollider>();
-                ASSERT_NE(volume, nullptr) << zone->Name();
-                EXPECT_FLOAT_EQ(MissionWorld::RingRadius(*zone), volume->radius) << zone->Name();
+                ASSERT_NE(zone->Get<CapsuleCollider>(), nullptr) << zone->Name() << " is round, as its ring";
                 t.StandBy(*zone, gap);
                 EXPECT_EQ(zone->Get<PlayerZone>()->once, gap > 0)
                     << "mission " << mission << ", " << zone->Name() << ", " << gap << " m short of the ring";
