@@ -79,6 +79,8 @@ ModelNode SpottedDeer() {
     return ApplySkin(DeerArt().model, sika, own);
 }
 
+constexpr float BodyRadius = 0.55f;  // the character controller's capsule
+
 // The jaws and antlers lead: the attack's effect comes from in front of the head.
 Vec3 HeadFront() {
     const Bounds all = FlattenModel(DeerArt().model).ComputeBounds();
@@ -116,12 +118,14 @@ void BuildCharacterPreview(GameObject& root, MissionCharacter which) {
     root.Add<Animator>([](Animator& a) { a.controller = MissionCharacterController(); });
 }
 
+float MissionCharacterHeadReach() { return HeadFront().z - BodyRadius; }
+
 void BuildMissionCharacter(GameObject& root, MissionCharacter which) {
     World& w = root.GetWorld();
     root.SetTag("Player");
     BuildCharacterPreview(root, which);
     root.Add<CharacterController>([](CharacterController& c) {
-        c.radius = 0.55f;
+        c.radius = BodyRadius;
         c.height = 1.7f;
         c.center = {0, 0.9f, 0};
         c.stepOffset = 0.35f;

@@ -31,6 +31,10 @@ void BuildCharacterPreview(GameObject& root, MissionCharacter which);
 /// controller, audio source, the attack sphere, MoveBehaviour (effect "AttackParticles" at
 /// its child "AttackPoint") and DogAttackHandler.
 void BuildMissionCharacter(GameObject& root, MissionCharacter which);
+/// How far a mission character's head reaches in front of its capsule, in metres: what
+/// touches first is its head, which the capsule does not cover. Both characters are one
+/// deer's shape.
+float MissionCharacterHeadReach();
 
 /// Heavy art of both characters, made ahead of a scene; thread-safe.
 void PrepareMissionCharacters();

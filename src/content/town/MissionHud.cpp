@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/flow/StaticClass.h"
 #include "game/missions/GameMenuHandler.h"
+#include "game/missions/LevelMasterHandler.h"
 #include "game/player/FollowCamera.h"
 
 namespace prowl {
@@ -77,7 +79,7 @@ MissionHud BuildMissionHud(World& world, GameMenuHandler& menu) {
     GameObject& statement = MissionText(objective, "objectiveStatement", {0, 55}, {620, 80}, "", 28);
     statement.Get<Text>()->wrap = true;  // a mission's objective may take two lines
     MissionText(objective, "ObjectiveControls", {0, -30}, {640, 60},
-                "WASD 移动  Shift 奔跑  空格 跳跃  G 攻击  拖动画面转动镜头", 20, Color{1, 1, 1, 0.7f});
+                "WASD 移动  Shift 奔跑  空格 跳跃  G 攻击  E 任务按钮  拖动画面转镜头", 20, Color{1, 1, 1, 0.7f});
     NameButton(objective, "ObjectiveOK", {0, -125}, wide, "开始任务", Accent, menu);
     out.objectiveScreen = &objective;
     out.objectiveStatement = statement.Get<Text>();
@@ -93,16 +95,27 @@ MissionHud BuildMissionHud(World& world, GameMenuHandler& menu) {
 
     GameObject& win = MissionPanel(panels, "levelWin", {640, 440});
     MissionText(win, "WinTitle", {0, 150}, {560, 60}, "任务完成！", 48, Color::Rgb(130, 230, 120));
-    MissionText(win, "WinReward", {0, 80}, {560, 44}, "+100 金币", 32, Gold);
-    MissionText(win, "UnlockedCaption", {-60, 20}, {300, 44}, "新解锁任务：", 28);
-    out.customs = MissionText(win, "customs", {110, 20}, {120, 44}, "无", 32, Accent).Get<Text>();
-    NameButton(win, "Next", {0, -65}, wide, "下一关", Accent, menu);
+    MissionText(win, "WinReward", {0, 80}, {560, 44}, "+100 任务币", 32, MissionCoin);
+    GameObject& unlocked = MissionText(win, "UnlockedCaption", {-60, 20}, {300, 44}, "新解锁任务：", 28);
+    GameObject& customs = MissionText(win, "customs", {110, 20}, {120, 44}, "无", 32, Accent);
+    out.customs = customs.Get<Text>();
     NameButton(win, "Restart", {-140, -160}, wide, "重新开始", Calm, menu);
-    NameButton(win, "MainMenu", {140, -160}, wide, "主菜单", Calm, menu);
+    GameObject& mainMenu = NameButton(win, "MainMenu", {140, -160}, wide, "主菜单", Calm, menu);
+    if (StaticClass::levelIndex >= LevelMasterHandler::MissionCount) {
+        // The last mission opens none, and its "Next" leads to the main menu.
+        unlocked.SetActive(false);
+        customs.SetActive(false);
+        mainMenu.SetActive(false);
+        MissionText(win, "AllDone", {0, 20}, {560, 44}, "十个任务全部完成！", 30, Accent);
+        NameButton(win, "Next", {0, -65}, wide, "返回主菜单", Accent, menu);
+    } else {
+        NameButton(win, "Next", {0, -65}, wide, "下一关", Accent, menu);
+    }
     out.levelWin = &win;
 
     GameObject& over = MissionPanel(panels, "gameover", {600, 360});
     MissionText(over, "GameOverTitle", {0, 100}, {520, 60}, "任务失败", 48, Danger);
+    out.failReason = MissionText(over, "FailReason", {0, 30}, {540, 44}, "", 28).Get<Text>();
     NameButton(over, "Restart", {-140, -60}, wide, "重新开始", Accent, menu);
     NameButton(over, "MainMenu", {140, -60}, wide, "主菜单", Calm, menu);
     out.gameover = &over;

@@ -16,6 +16,7 @@ struct MissionHud {
     GameObject* levelWin = nullptr;
     Text* customs = nullptr;
     GameObject* gameover = nullptr;
+    Text* failReason = nullptr;    ///< the game-over panel's line on how the mission was lost
     GameObject* music = nullptr;        ///< the pause panel's sliders
     GameObject* sensitivity = nullptr;
     GameObject* ding = nullptr;         ///< the first character's badge

@@ -21,12 +21,15 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LoadingHandler.h"
+#include "game/missions/BriefLine.h"
 #include "game/missions/CharacterCard.h"
 #include "game/missions/CharacterSelectionHandler.h"
 #include "game/missions/CurrentMissionCaption.h"
 #include "game/missions/LevelSelectionHandler.h"
 #include "game/missions/MenuSceneHandler.h"
+#include "game/presentation/UICompatibility.h"
 #include "platform/PlayerSettings.h"
+#include "platform/Preferences.h"
 
 namespace prowl {
 namespace {
@@ -100,23 +103,26 @@ GameObject& SettingsPanel(GameObject& canvas, MenuSceneHandler& menu, GameObject
     MissionText(settings, "SettingsTitle", {0, 140}, {500, 50}, "设置", 40, Accent);
     music = &MissionSlider(settings, "musicSlider", {0, 70}, "音乐", MusicAtStart);
     sensitivity = &MissionSlider(settings, "sensitivitySlider", {0, 20}, "镜头灵敏度", 0.5f);
-    MouseAsTouchRow(settings, {0, -30});
-    NameButton(settings, "Reset", {-135, -110}, Half, "恢复默认", Calm, menu);
+    UICompatibility& mouse = MouseAsTouchRow(settings, {0, -30});
+    // The defaults are the mouse's too: it works the on-screen controls again.
+    NameButton(settings, "Reset", {-135, -110}, Half, "恢复默认", Calm, menu).Get<Button>()->AddListener([&mouse] {
+        mouse.SetCompatibility(true);
+    });
     NameButton(settings, "Cross", {135, -110}, Half, "关闭", Accent, menu);
     settings.SetActive(false);
     return settings;
 }
 
 GameObject& GuidePanel(GameObject& canvas, MenuSceneHandler& menu) {
-    GameObject& guide = MissionPanel(canvas, "controlGuide", {720, 480});
-    MissionText(guide, "GuideTitle", {0, 185}, {600, 50}, "操作说明", 40, Accent);
-    const std::array<const char*, 6> lines{"摇杆或 WASD：移动（方向随镜头）", "奔跑按钮或 Shift：奔跑", "跳跃按钮或空格：跳跃",
+    GameObject& guide = MissionPanel(canvas, "controlGuide", {720, 530});
+    MissionText(guide, "GuideTitle", {0, 210}, {600, 50}, "操作说明", 40, Accent);
+    const std::array<const char*, 7> lines{"摇杆或 WASD：移动（方向随镜头）", "奔跑按钮或 Shift：奔跑", "跳跃按钮或空格：跳跃",
                                            "攻击按钮或 G：攻击，4 秒内撞倒行人、树木",  "碰到汽车会让它爆炸",
-                                           "拖动画面：转动镜头；Esc：暂停"};
-    float y = 110;
+                                           "任务按钮或 E：捡起、放置、投掷、引爆炸弹", "拖动画面：转动镜头；Esc：暂停"};
+    float y = 140;
     for (size_t i = 0; i < lines.size(); ++i, y -= 44)
         MissionText(guide, "GuideLine" + std::to_string(i + 1), {0, y}, {660, 40}, lines[i], 24);
-    NameButton(guide, "ControlGuideOK", {0, -185}, Wide, "知道了", Accent, menu);
+    NameButton(guide, "ControlGuideOK", {0, -210}, Wide, "知道了", Accent, menu);
     guide.SetActive(false);
     return guide;
 }
@@ -135,17 +141,28 @@ struct CharacterParts {
     GameObject* watchVideo = nullptr;
 };
 
+// A short line on `parent` that shows when told and goes by itself.
+BriefLine& Brief(GameObject& parent, std::string name, Vec2 at, const char* line) {
+    GameObject& shown = UiElement(parent, std::move(name), {0.5f, 0.5f}, at, {500, 52});
+    UiPicture(shown, "rounded", Color{0, 0, 0, 0.7f}).raycastTarget = false;
+    UiLabel(UiElement(shown, shown.Name() + "Text", {0.5f, 0.5f}, {0, 0}, {480, 46}), line, 26, TextAlign::MiddleCenter, Accent);
+    BriefLine& brief = shown.Add<BriefLine>();
+    shown.SetActive(false);
+    return brief;
+}
+
 CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::array<GameObject*, 2> characters,
                                GameObject& stage, GameObject& main) {
     GameObject& screen = UiStretched(canvas, "characterScreen");
     screen.Add<AudioSource>([](AudioSource& a) { a.SetPlayOnAwake(false); });
     MissionText(screen, "CharacterTitle", {-360, 290}, {440, 56}, "选择角色", 44, Accent);
 
-    GameObject& purse = UiElement(screen, "Purse", {1, 1}, {-170, -50}, {240, 56});
+    GameObject& purse = UiElement(screen, "Purse", {1, 1}, {-200, -50}, {320, 56});
     UiPicture(purse, "rounded", Color{0, 0, 0, 0.5f}).raycastTarget = false;
-    UiPicture(UiElement(purse, "GoldIcon", {0, 0.5f}, {32, 0}, {40, 40}), "icon.gold", Gold).raycastTarget = false;
-    GameObject& coins = UiElement(purse, "coins", {0.5f, 0.5f}, {20, 0}, {150, 44});
-    UiLabel(coins, "0", 30, TextAlign::MiddleLeft, Gold);
+    UiPicture(UiElement(purse, "CoinIcon", {0, 0.5f}, {32, 0}, {40, 40}), "icon.gold", MissionCoin).raycastTarget = false;
+    GameObject& coins = UiElement(purse, "coins", {0.5f, 0.5f}, {-40, 0}, {100, 44});
+    UiLabel(coins, "0", 30, TextAlign::MiddleLeft, MissionCoin);
+    UiLabel(UiElement(purse, "CoinName", {1, 0.5f}, {-74, 0}, {136, 40}), "任务币", 20, TextAlign::MiddleRight, MissionCoin);
     GameObject& video = MissionButton(screen, "WatchVideo", {520, 230}, {200, 60}, "看视频 +100", Calm, 24);
     video.Get<Button>()->BindOperation(menu, "RewardVideoFunction");
 
@@ -166,11 +183,17 @@ CharacterParts CharacterScreen(GameObject& canvas, MenuSceneHandler& menu, std::
     GameObject& offer = UiStretched(screen, "offer");
     GameObject& properties = UiElement(offer, "characterProperties", {0.5f, 0.5f}, {-360, 40}, {320, 130});
     UiPicture(properties, "rounded", Card);
-    UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-52, 32}, {34, 34}), "icon.gold", Gold).raycastTarget = false;
-    UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {30, 32}, {120, 40}), "500", 30, TextAlign::MiddleLeft, Gold);
-    MissionButton(properties, "OnBuy", {0, -28}, {200, 56}, "购买", Accent, 26).Get<Button>()->BindOperation(handler, "OnBuy");
-    GameObject& low = MissionText(offer, "lowCoins", {-360, -50}, {360, 36}, "梅花鹿需要 500 金币解锁", 22, Color{1, 1, 1, 0.75f});
-    GameObject& look = MissionButton(offer, "lookMai", {-360, -115}, {320, 60}, "金币不够？看视频", Calm, 22);
+    UiPicture(UiElement(properties, "PriceIcon", {0.5f, 0.5f}, {-52, 32}, {34, 34}), "icon.gold", MissionCoin).raycastTarget = false;
+    UiLabel(UiElement(properties, "Price", {0.5f, 0.5f}, {30, 32}, {120, 40}), "500", 30, TextAlign::MiddleLeft, MissionCoin);
+    Button& buy = *MissionButton(properties, "OnBuy", {0, -28}, {200, 56}, "购买", Accent, 26).Get<Button>();
+    buy.BindOperation(handler, "OnBuy");
+    // After the purchase's own step: a press that bought nothing says why.
+    BriefLine& shortLine = Brief(screen, "ShortOfCoinsLine", {-360, -170}, "任务币不足");
+    buy.AddListener([&shortLine] {
+        if (Prefs::GetInt("Chara123") != 1) shortLine.Show();
+    });
+    GameObject& low = MissionText(offer, "lowCoins", {-360, -50}, {360, 36}, "梅花鹿需要 500 任务币解锁", 22, Color{1, 1, 1, 0.75f});
+    GameObject& look = MissionButton(offer, "lookMai", {-360, -115}, {320, 60}, "任务币不够？看视频", Calm, 22);
     look.Get<Button>()->BindOperation(handler, "LookReward");
     offer.SetActive(false);
     screen.Add<CharacterCard>([&](CharacterCard& c) {
@@ -195,6 +218,7 @@ GameObject& LevelScreen(GameObject& canvas, MenuSceneHandler& menu) {
     GameObject& screen = MissionPanel(canvas, "levelScreen", {900, 560});
     MissionText(screen, "LevelTitle", {0, 220}, {600, 56}, "选择任务", 44, Accent);
     auto& handler = screen.Add<LevelSelectionHandler>();
+    BriefLine& lockedLine = Brief(screen, "LockedLine", {0, -130}, "完成上一个任务即可解锁");
     for (int i = 1; i <= 10; ++i) {
         const float x = static_cast<float>((i - 1) % 5 - 2) * 160, y = (i <= 5 ? 90.0f : -60.0f);
         const std::string name = "Level" + std::to_string(i);
@@ -206,7 +230,7 @@ GameObject& LevelScreen(GameObject& canvas, MenuSceneHandler& menu) {
         // that does nothing: otherwise the press would reach the mission's button through it.
         GameObject& lock = UiElement(button, name + "Lock", {0.5f, 0.5f}, {0, 0}, {132, 132});
         UiPicture(lock, "rounded", Color::Rgb(58, 62, 76));
-        lock.Add<Button>();
+        lock.Add<Button>().AddListener([&lockedLine] { lockedLine.Show(); });
         UiPicture(UiElement(lock, name + "LockIcon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon.lock").raycastTarget = false;
         if (i == 1) lock.SetActive(false);  // the first mission is always open
         handler.levels.push_back(button);

@@ -17,6 +17,8 @@ inline constexpr Color Danger = Color::Rgb(210, 70, 60);
 inline constexpr Color Card = Color::Rgb(36, 40, 52, 0.94f);
 inline constexpr Color Shade{0, 0, 0, 0.55f};
 inline constexpr Color Gold = Color::Rgb(255, 206, 70);
+/// The mission coins ("任务币"), tinted apart from the main menu's gold: they are not the same purse.
+inline constexpr Color MissionCoin = Color::Rgb(120, 220, 200);
 }  // namespace MissionStyle
 
 /// A panel covering its parent with a shade, and a card of `size` at `card` from its middle.

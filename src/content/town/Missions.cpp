@@ -9,6 +9,7 @@
 #include "content/ModelObjects.h"
 #include "content/effects/EffectKit.h"
 #include "content/town/MissionArt.h"
+#include "content/town/MissionCharacters.h"
 #include "content/town/MissionHud.h"
 #include "content/town/MissionSounds.h"
 #include "content/town/MissionUi.h"
@@ -22,6 +23,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
@@ -32,8 +34,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/StaticClass.h"
 #include "game/missions/Bomb.h"
+#include "game/missions/BriefLine.h"
 #include "game/missions/BombArc.h"
+#include "game/missions/FailCause.h"
 #include "game/missions/FoodObjectives.h"
+#include "game/missions/GoesUnderPanel.h"
 #include "game/missions/ObjectiveGuide.h"
 #include "game/missions/PenGoat.h"
 #include "game/missions/Releasethegoats.h"
@@ -109,20 +114,42 @@ void Box(GameObject& o, Vec3 size, Vec3 center, bool trigger) {
     });
 }
 
-// A trigger volume standing on the ground; the caller adds its objective behaviour.
-GameObject& Zone(Mission& m, std::string name, Vec3 at, Vec2 size, GameObject* parent = nullptr) {
+// A failure zone: the game-over panel, and what it says of how the mission was lost.
+void Fails(GameObject& zone, const MissionHud& hud, const char* reason) {
+    zone.Add<levelfail>([&](levelfail& f) { f.gameover = hud.gameover; });
+    zone.Add<FailCause>([&](FailCause& c) {
+        c.reason = reason;
+        c.label = hud.failReason;
+    });
+}
+
+// A round trigger volume standing on the ground, reacting as the character's head comes over
+// a ring of radius `ring`: its radius is the ring's and the head's reach in front of the
+// character's capsule. It is a standing capsule whose straight part reaches from below the
+// ground to over the character, so at the character's height it is a disc. The caller adds
+// its objective behaviour and its marker.
+GameObject& Zone(Mission& m, std::string name, Vec3 at, float ring, GameObject* parent = nullptr) {
+    constexpr float Height = 2.5f;  // the height the zone covers over the ground
     GameObject& zone = m.Placed(std::move(name), at, 0, parent);
-    Box(zone, {size.x, 2.5f, size.y}, {0, 1.25f, 0}, true);
+    const float radius = ring + MissionCharacterHeadReach();
+    zone.Add<CapsuleCollider>([&](CapsuleCollider& c) {
+        c.radius = radius;
+        c.height = Height + 2 * radius;
+        c.center = {0, Height * 0.5f, 0};
+        c.isTrigger = true;
+    });
     return zone;
 }
 
-// The ring on the ground and the column of light over a zone, gone once it has reacted.
-GameObject& Mark(Mission& m, GameObject& zone, float radius) {
+// The ring on the ground and the column of light over a zone, gone once it has reacted. The
+// ring is the one the zone was made for: the zone reacts as the character's head comes over it.
+GameObject& Mark(Mission& m, GameObject& zone) {
+    const float ring = zone.Get<CapsuleCollider>()->radius - MissionCharacterHeadReach();
     GameObject& marker = m.Placed(zone.Name() + "Marker", zone.Position(), 0, &zone);
-    GameObject& ring = m.Placed(zone.Name() + "Ring", zone.Position(), 0, &marker);
-    ring.SetLocalScale(Vec3{radius, 1, radius});
-    Draw(ring, m.art.ring, true);
-    ring.Add<RotatorY>([](RotatorY& r) { r.rotationVelocityY = 30; });
+    GameObject& circle = m.Placed(zone.Name() + "Ring", zone.Position(), 0, &marker);
+    circle.SetLocalScale(Vec3{ring, 1, ring});
+    Draw(circle, m.art.ring, true);
+    circle.Add<RotatorY>([](RotatorY& r) { r.rotationVelocityY = 30; });
     Draw(m.Placed(zone.Name() + "Beacon", zone.Position(), 0, &marker), m.art.beacon, true);
     marker.Add<ZoneMarker>();
     return marker;
@@ -143,7 +170,7 @@ void Hazard(Mission& m, std::string name, Vec3 at) {
     Draw(drum, m.art.barrel);
     Box(drum, {0.64f, 1, 0.64f}, {0, 0.5f, 0}, false);
     Box(drum, {1.3f, 2, 1.3f}, {0, 1, 0}, true);
-    drum.Add<levelfail>([&](levelfail& f) { f.gameover = m.hud.gameover; });
+    Fails(drum, m.hud, "被燃烧的油桶烧伤了");
     GameObject& fire = m.Placed(name + "Fire", at + Vec3{0, 1, 0}, 0, &drum);
     BuildEffect(fire, EffectKind::Fire);
     NameAfterOwner(fire);
@@ -166,6 +193,16 @@ GameObject& ObjectiveButton(Mission& m, std::string name, std::string caption, c
     button.Add<KitClick>([](KitClick& k) { k.kitButton = UseKitButton; });
     button.SetActive(false);
     return button;
+}
+
+// A line in the middle of the screen once the zone's goal is reached, gone by itself.
+void ReachedLine(Mission& m, GameObject& marker, std::string name, const char* line) {
+    GameObject& shown = UiElement(m.ui, std::move(name), {0.5f, 0.5f}, {0, 120}, {680, 72});
+    UiPicture(shown, "rounded", Color{0, 0, 0, 0.55f}).raycastTarget = false;
+    UiLabel(UiElement(shown, shown.Name() + "Text", {0.5f, 0.5f}, {0, 0}, {660, 64}), line, 36, TextAlign::MiddleCenter, Accent);
+    shown.Add<BriefLine>([](BriefLine& b) { b.seconds = 6; });
+    shown.SetActive(false);
+    marker.Get<ZoneMarker>()->reachedLine = shown;
 }
 
 // The objective, kept on screen at the top while the mission is played.
@@ -198,18 +235,19 @@ void Guide(Mission& m, std::vector<GameObject*> goals, std::string nearestWithTa
 // 1: the food sack up the main street, carried to the picnic blanket by the park.
 void FoodRun(Mission& m) {
     GameObject& carried = Carried(m, "foodongoat", m.art.food, {0, 1.2f, -0.25f});
-    GameObject& pick = Zone(m, "FoodZone", {-118, 0, 0}, {4, 5});
+    GameObject& pick = Zone(m, "FoodZone", {-118, 0, 0}, 2);
     GameObject& sack = m.Placed("groundfood", {-118, 0.1f, 0}, 0, &pick);
     Draw(sack, m.art.food);
     sack.Add<RotatorY>([](RotatorY& r) { r.rotationVelocityY = 90; });
-    GameObject& pickMarker = Mark(m, pick, 1.6f);
+    GameObject& pickMarker = Mark(m, pick);
 
-    GameObject& drop = Zone(m, "droppoint", {-72, 0, 2}, {6, 8});
-    Draw(m.Placed("Blanket", {-72, 0, 6}, 0, &drop), m.art.blanket);
-    GameObject& laid = m.Placed("dropfood_groundfood", {-72, 0.05f, 6}, 0, &drop);
+    GameObject& drop = Zone(m, "droppoint", {-72, 0, 2}, 3.2f);
+    Draw(m.Placed("Blanket", {-72, 0, 4.2f}, 0, &drop), m.art.blanket);
+    GameObject& laid = m.Placed("dropfood_groundfood", {-72, 0.05f, 4.2f}, 0, &drop);
     Draw(laid, m.art.food);
     laid.SetActive(false);
-    GameObject& dropMarker = Mark(m, drop, 2.2f);
+    GameObject& dropMarker = Mark(m, drop);
+    ReachedLine(m, dropMarker, "DeliveredLine", "送达！食物放上了野餐布");
     drop.Add<dropfood>([&](dropfood& d) {
         d.foodongoat = carried;
         d.groundfood = laid;
@@ -238,10 +276,11 @@ void BombDelivery(Mission& m) {
     for (auto [name, at] : {std::pair{"Drum1", Vec3{-52, 0, 2.3f}}, std::pair{"Drum2", Vec3{-44, 0, -2.3f}},
                             std::pair{"Drum3", Vec3{-18, 0, 2.3f}}, std::pair{"Drum4", Vec3{-13, 0, -2.3f}}})
         Hazard(m, name, at);
-    GameObject& depot = Zone(m, "AmmoDepot", {-6, 0, 0}, {5, 6});
-    GameObject& marker = Mark(m, depot, 2);
-    Draw(m.Placed("AmmoBoxes", {-6, 0, 4.6f}, 90, &depot), m.art.ammoBox);
-    Draw(m.Placed("AmmoBoxesTop", {-6, 0.6f, 4.6f}, 80, &depot), m.art.ammoBox);
+    GameObject& depot = Zone(m, "AmmoDepot", {-6, 0, 2.6f}, 3);
+    GameObject& marker = Mark(m, depot);
+    ReachedLine(m, marker, "DeliveredLine", "送达！炸弹到了弹药箱");
+    Draw(m.Placed("AmmoBoxes", {-6, 0, 4.2f}, 90, &depot), m.art.ammoBox);
+    Draw(m.Placed("AmmoBoxesTop", {-6, 0.6f, 4.2f}, 80, &depot), m.art.ammoBox);
     depot.Add<throwbomb>([&](throwbomb& t) {
         t.goatbumb = bombs.left;
         t.goatbumb1 = bombs.right;
@@ -263,9 +302,18 @@ void BridgeDemolition(Mission& m) {
     place.Get<Button>()->AddListener([carried = Ref<GameObject>(bombs.right)] {
         if (GameObject* bomb = carried.Get()) bomb->SetActive(false);
     });
+    // The bridge goes with the first detonation: the detonator stays, but says so and takes
+    // no more presses, and the bomb left on the character's back goes with it.
+    Button& detonator = *detonate.Get<Button>();
+    detonator.AddListener([&detonator, caption = Ref<Text>(detonate.FindChild("explodeCaption")->Get<Text>()),
+                           carried = Ref<GameObject>(bombs.left)] {
+        if (GameObject* bomb = carried.Get()) bomb->SetActive(false);
+        if (Text* text = caption.Get()) text->text = "木桥已炸毁";
+        detonator.interactable = false;
+    });
 
-    GameObject& head = Zone(m, "BridgeHead", {TownPlan::RiverX - 16, 0, TownPlan::FootBridgeZ}, {4, 4});
-    GameObject& marker = Mark(m, head, 1.6f);
+    GameObject& head = Zone(m, "BridgeHead", {TownPlan::RiverX - 16, 0, TownPlan::FootBridgeZ}, 2);
+    GameObject& marker = Mark(m, head);
     head.Add<throwbomb>([&](throwbomb& t) {
         t.throwbtn = place;
         t.goatbumb = bombs.left;
@@ -283,6 +331,7 @@ void CarMission(Mission& m, int target, const std::vector<Vec3>& cars, float yaw
     Text& count = UiLabel(UiElement(panel, "targettoshow", {0.5f, 0.5f}, {58, 0}, {70, 50}), "0", 34, TextAlign::MiddleRight, Gold);
     UiLabel(UiElement(panel, "CarTarget", {0.5f, 0.5f}, {142, 0}, {80, 50}), "/ " + std::to_string(target), 30,
             TextAlign::MiddleLeft);
+    panel.Add<GoesUnderPanel>([&](GoesUnderPanel& g) { g.panel = m.hud.levelWin; });
     panel.SetActive(false);
     m.Placed("targetcarshandler", m.root.Position()).Add<targetcarshandler>([&](targetcarshandler& t) {
         t.targettoshow = count;
@@ -295,11 +344,11 @@ void CarMission(Mission& m, int target, const std::vector<Vec3>& cars, float yaw
 void BombPickup(Mission& m) {
     Hazard(m, "DrumWest", {17.6f, 0, -116});
     Hazard(m, "DrumEast", {22.4f, 0, -116});
-    GameObject& zone = Zone(m, "BombZone", {20, 0, -108}, {3.6f, 3.6f});
+    GameObject& zone = Zone(m, "BombZone", {20, 0, -108}, 1.8f);
     GameObject& lying = m.Placed("LyingBomb", {20, 0.15f, -108}, 0, &zone);
     Draw(lying, m.art.bomb);
     lying.Add<RotatorY>([](RotatorY& r) { r.rotationVelocityY = 90; });
-    GameObject& marker = Mark(m, zone, 1.4f);
+    GameObject& marker = Mark(m, zone);
     GameObject& carried = Carried(m, "goatbumb", m.art.bomb, {0, 1.1f, -0.35f});
     pickupbomb& pick = zone.Add<pickupbomb>([&](pickupbomb& p) {
         p.mobileControls = m.hud.mobileControls;
@@ -313,8 +362,8 @@ void BombPickup(Mission& m) {
 void GoatRelease(Mission& m, GameObject* gate, const std::vector<GameObject*>& goats) {
     const TownPlan& plan = Town();
     const float gateX = plan.penCentre.x - plan.penSize.x * 0.5f;
-    GameObject& zone = Zone(m, "GateZone", {gateX - 4.5f, 0, plan.penCentre.z}, {4, 6});
-    GameObject& marker = Mark(m, zone, 1.8f);
+    GameObject& zone = Zone(m, "GateZone", {gateX - 4.5f, 0, plan.penCentre.z}, 2.2f);
+    GameObject& marker = Mark(m, zone);
     zone.Add<Releasethegoats>([&](Releasethegoats& r) {
         r.gate = gate;
         for (GameObject* goat : goats) r.goatstorelease.emplace_back(goat);
@@ -335,8 +384,8 @@ void BombThrow(Mission& m) {
             Box(crate, {0.8f, 0.8f, 0.8f}, {0, 0.4f, 0}, false);
             crate.Add<Rigidbody>([](Rigidbody& b) { b.mass = 0.5f; });
         }
-    GameObject& zone = Zone(m, "ThrowZone", {162, 0, -90}, {4, 4});
-    GameObject& marker = Mark(m, zone, 1.6f);
+    GameObject& zone = Zone(m, "ThrowZone", {162, 0, -90}, 2);
+    GameObject& marker = Mark(m, zone);
     throwbomb& thrower = zone.Add<throwbomb>([](throwbomb& t) { t.throwingbumb = "ThrownBomb"; });
     thrower.throwbtn = ObjectiveButton(m, "throwthebumb", "投掷炸弹", "icon.bomb", {0, 170}, thrower, "throwthebumb");
     Guide(m, {&marker, &stack});
@@ -415,7 +464,7 @@ void BuildBomb(GameObject& root) {
 
 void ArmTheTown(Scene& s, const MissionHud& hud) {
     if (GameObject* zones = Built(s, "FailZones"))
-        for (GameObject* zone : zones->Children()) zone->Add<levelfail>([&](levelfail& f) { f.gameover = hud.gameover; });
+        for (GameObject* zone : zones->Children()) Fails(*zone, hud, zone->Name().starts_with("River") ? "掉进了河里" : "掉进了海里");
     if (GameObject* bridge = Built(s, "bridge")) bridge->Add<bridgebreak>([&](bridgebreak& b) { b.levelfail = hud.gameover; });
 }
 

@@ -13,7 +13,7 @@
 
 namespace prowl {
 
-void MouseAsTouchRow(GameObject& panel, Vec2 position) {
+UICompatibility& MouseAsTouchRow(GameObject& panel, Vec2 position) {
     GameObject& row = UiElement(panel, "MouseAsTouch", {0.5f, 0.5f}, position, {520, 44});
     UICompatibility& setting = row.Add<UICompatibility>();
     UiLabel(UiElement(row, "MouseAsTouchCaption", {0.5f, 0.5f}, {-110, 0}, {280, 40}), "鼠标操作摇杆和按钮", 24,
@@ -33,6 +33,7 @@ void MouseAsTouchRow(GameObject& panel, Vec2 position) {
         button.Get<Button>()->BindOperation(setting, "SetCompatibility", std::string(c.value));
         (std::string(c.value) == "true" ? mark.onButton : mark.offButton) = *button.Get<Image>();
     }
+    return setting;
 }
 
 }  // namespace prowl

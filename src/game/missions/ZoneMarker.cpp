@@ -9,7 +9,10 @@ namespace prowl {
 void ZoneMarker::Start() { zone_ = Object().GetInParent<PlayerZone>(); }
 
 void ZoneMarker::Update() {
-    if (PlayerZone* zone = zone_.Get(); zone && !zone->once) Object().SetActive(false);
+    PlayerZone* zone = zone_.Get();
+    if (!zone || zone->once) return;
+    ShowObject(reachedLine, true);
+    Object().SetActive(false);
 }
 
 }  // namespace prowl

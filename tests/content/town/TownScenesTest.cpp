@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -113,6 +114,15 @@ TEST(MissionMenuScene, HoldsThePanelsButtonsAndLockedMissions) {
         EXPECT_EQ(button->Child(1).ActiveSelf(), i > 1) << "only mission 1 starts open";
     }
     EXPECT_TRUE(t.SharedRootNames().empty()) << t.SharedRootNames().front();
+}
+
+TEST(MissionMenuScene, TheSettingsResetTurnsTheMouseAsTouchBackOn) {
+    SceneWorld t("MissionMenu");
+    t.Named("settings")->SetActive(true);
+    t.Named("UICompatibility_SetCompatibility")->Get<Button>()->Click();
+    ASSERT_FALSE(t.w.Service<Input>().Kit().MouseAsTouch());
+    t.Named("Reset")->Get<Button>()->Click();
+    EXPECT_TRUE(t.w.Service<Input>().Kit().MouseAsTouch());
 }
 
 }  // namespace
