@@ -14,15 +14,17 @@ prowl_build build -DCMAKE_BUILD_TYPE=Release -DPROWL_WERROR=$werror
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 
+# The sanitized builds keep line tables only (-g1): that is all their reports need, and
+# full debug information costs about a third of their compile time.
 prowl_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPROWL_SANITIZE=ON -DPROWL_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPROWL_WERROR=$werror
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPROWL_WERROR=$werror
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
 
 # Only the thread tests and the libraries they link are built here (tests/CMakeLists.txt).
 prowl_build build-tsan --target thread_tests -- -DCMAKE_BUILD_TYPE=Debug -DPROWL_TSAN=ON -DPROWL_DESKTOP=OFF \
-    -DPROWL_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPROWL_WERROR=$werror
+    -DPROWL_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPROWL_WERROR=$werror
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp \
     ctest --test-dir build-tsan --output-on-failure -j "$jobs" || status=1
 

@@ -9,6 +9,7 @@ seconds=${FUZZ_SECONDS:-12}
 targets=(fuzz_scenario_parse fuzz_scenario_run fuzz_date fuzz_prefs_open fuzz_host_url fuzz_picture_decode)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPROWL_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DPROWL_DESKTOP=OFF -DPROWL_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 

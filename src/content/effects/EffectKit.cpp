@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "content/art/Shapes.h"
+#include "content/effects/Spray.h"
 #include "content/ui/UiKit.h"
 #include "engine/SceneAssets.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/Billboad.h"
-#include "game/presentation/ParticleBurst.h"
 #include "game/presentation/Rotators.h"
 #include "game/presentation/SC_Billboard.h"
 #include "game/presentation/SelfRemoval.h"
@@ -53,16 +52,6 @@ constexpr std::array<EffectRow, 12> Rows{{
 }};
 
 const EffectRow& Row(EffectKind kind) { return Rows[static_cast<size_t>(kind)]; }
-
-// One emitter of an effect: how it sprays, and whether it bursts or flows.
-struct Spray {
-    float rate = 0, lifetime = 1, speed = 3, spread = 25, radius = 0, gravity = 0, drag = 0;
-    float size = 0.25f, endSize = 0.25f;
-    Color start = Color::White(), end{1, 1, 1, 0};
-    bool additive = false;
-    int maxParticles = 1000;
-    int burst = 0;  ///< particles each time the layer comes on; 0 flows at `rate` instead
-};
 
 /// A layer of an effect: a child of the effect's root at `at`, spraying up (or down, for
 /// what falls from the sky).
@@ -135,24 +124,7 @@ void AddLayer(GameObject& root, const LayerRow& row) {
     GameObject& o = root.GetWorld().Spawn(row.name, &root);
     o.SetLocalPosition(row.at);
     if (row.downward) o.SetLocalRotation(RotX(180));
-    const Spray& s = row.spray;
-    o.Add<ParticleEmitter>([&](ParticleEmitter& e) {
-        e.emitting = s.burst == 0;
-        e.rate = s.rate;
-        e.lifetime = s.lifetime;
-        e.speed = s.speed;
-        e.spread = s.spread;
-        e.radius = s.radius;
-        e.gravity = s.gravity;
-        e.drag = s.drag;
-        e.size = s.size;
-        e.endSize = s.endSize;
-        e.startColor = s.start;
-        e.endColor = s.end;
-        e.additive = s.additive;
-        e.maxParticles = s.maxParticles;
-    });
-    if (s.burst > 0) o.Add<ParticleBurst>([&](ParticleBurst& b) { b.count = s.burst; });
+    AddSpray(o, row.spray);
 }
 
 // The magic effect's rune: a ring with six spokes in the x-y plane, drawn from both sides.

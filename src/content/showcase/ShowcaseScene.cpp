@@ -2,6 +2,7 @@
 #include "content/showcase/ShowcaseScene.h"
 
 #include "content/ModelObjects.h"
+#include "content/effects/Spray.h"
 #include "content/showcase/ShowcaseBehaviours.h"
 #include "content/ui/SpriteArt.h"
 #include "content/ui/UiKit.h"
@@ -13,7 +14,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -146,29 +146,12 @@ void BuildShowcase(Scene& s) {
 
     GameObject& fire = s.Spawn("Embers");
     fire.SetPosition(centre + Vec3{-9, 0.2f, -4});
-    fire.Add<ParticleEmitter>([](ParticleEmitter& e) {
-        e.rate = 30;
-        e.speed = 1.5f;
-        e.spread = 15;
-        e.lifetime = 1.6f;
-        e.size = 0.35f;
-        e.endSize = 0.05f;
-        e.startColor = Color::Rgb(255, 170, 60);
-        e.endColor = Color{1, 0.2f, 0.05f, 0};
-        e.additive = true;
-    });
+    AddSpray(fire, {.rate = 30, .lifetime = 1.6f, .speed = 1.5f, .spread = 15, .size = 0.35f, .endSize = 0.05f,
+                    .start = Color::Rgb(255, 170, 60), .end = {1, 0.2f, 0.05f, 0}, .additive = true});
     GameObject& splash = s.Spawn("Splash");
     splash.SetPosition(centre + Vec3{9, 0.5f, -4});
-    splash.Add<ParticleEmitter>([](ParticleEmitter& e) {
-        e.rate = 0;
-        e.speed = 4;
-        e.spread = 35;
-        e.gravity = 9;
-        e.size = 0.2f;
-        e.endSize = 0.1f;
-        e.startColor = Color::Rgb(200, 230, 255);
-        e.endColor = Color{0.7f, 0.85f, 1, 0};
-    });
+    AddSpray(splash, {.rate = 0, .lifetime = 1.2f, .speed = 4, .spread = 35, .gravity = 9, .size = 0.2f, .endSize = 0.1f,
+                      .start = Color::Rgb(200, 230, 255), .end = {0.7f, 0.85f, 1, 0}});
     splash.Add<Burster>();
 
     BuildHud(s, cycler);

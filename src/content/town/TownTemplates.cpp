@@ -2,6 +2,7 @@
 #include "content/town/TownTemplates.h"
 
 #include "content/ModelObjects.h"
+#include "content/effects/Spray.h"
 #include "content/town/MissionSounds.h"
 #include "content/town/TownArt.h"
 #include "engine/Random.h"
@@ -26,56 +27,23 @@ constexpr float Awareness = 8;
 
 void HitEffect(GameObject& effect) {
     effect.SetLocalPosition({0, 1.1f, 0});
-    effect.Add<ParticleEmitter>([](ParticleEmitter& e) {
-        e.rate = 140;
-        e.lifetime = 0.4f;
-        e.speed = 3;
-        e.spread = 80;
-        e.gravity = 7;
-        e.size = 0.14f;
-        e.endSize = 0.05f;
-        e.startColor = Color::Rgb(210, 24, 24);
-        e.endColor = Color{0.5f, 0.02f, 0.02f, 0};
-        e.maxParticles = 90;
-    });
+    AddSpray(effect, {.rate = 140, .lifetime = 0.4f, .speed = 3, .spread = 80, .gravity = 7, .size = 0.14f,
+                      .endSize = 0.05f, .start = Color::Rgb(210, 24, 24), .end = {0.5f, 0.02f, 0.02f, 0},
+                      .maxParticles = 90});
 }
 
 void Explosion(GameObject& effect) {
     effect.SetLocalPosition({0, 1, 0});
-    effect.Add<ParticleEmitter>([](ParticleEmitter& e) {
-        e.rate = 160;
-        e.lifetime = 0.9f;
-        e.speed = 5;
-        e.spread = 70;
-        e.radius = 0.8f;
-        e.gravity = -1.5f;
-        e.drag = 1.2f;
-        e.size = 0.6f;
-        e.endSize = 1.8f;
-        e.startColor = Color::Rgb(255, 130, 30);
-        e.endColor = Color{0.3f, 0.08f, 0.02f, 0};
-        e.additive = true;
-        e.maxParticles = 220;
-    });
+    AddSpray(effect, {.rate = 160, .lifetime = 0.9f, .speed = 5, .spread = 70, .radius = 0.8f, .gravity = -1.5f,
+                      .drag = 1.2f, .size = 0.6f, .endSize = 1.8f, .start = Color::Rgb(255, 130, 30),
+                      .end = {0.3f, 0.08f, 0.02f, 0}, .additive = true, .maxParticles = 220});
 }
 
 void AttackParticles(GameObject& root) {
-    root.Add<ParticleEmitter>([](ParticleEmitter& e) {
-        e.emitting = false;
-        e.lifetime = 0.45f;
-        e.speed = 4;
-        e.spread = 60;
-        e.radius = 0.3f;
-        e.gravity = 4;
-        e.drag = 2;
-        e.size = 0.22f;
-        e.endSize = 0.05f;
-        e.startColor = Color::Rgb(255, 236, 160);
-        e.endColor = Color{0.8f, 0.7f, 0.5f, 0};
-        e.additive = true;
-        e.maxParticles = 40;
-    });
-    root.Get<ParticleEmitter>()->Burst(30);
+    AddSpray(root, {.lifetime = 0.45f, .speed = 4, .spread = 60, .radius = 0.3f, .gravity = 4, .drag = 2,
+                    .size = 0.22f, .endSize = 0.05f, .start = Color::Rgb(255, 236, 160), .end = {0.8f, 0.7f, 0.5f, 0},
+                    .additive = true, .maxParticles = 40})
+        .Burst(30);
     root.GetWorld().Destroy(root, 0.6f);
 }
 

@@ -7,6 +7,7 @@
 #include "content/ModelObjects.h"
 #include "content/art/AnimalBuild.h"
 #include "content/art/Animals.h"
+#include "content/effects/Spray.h"
 #include "content/sound/SoundKit.h"
 #include "content/world/AnimalArt.h"
 #include "engine/GameObject.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Billboard.h"
-#include "engine/render/ParticleEmitter.h"
 #include "game/player/Hit.h"
 #include "game/player/HitMove.h"
 #include "game/wildlife/AnimalDieLogic.h"
@@ -164,18 +164,9 @@ void BuildAnimal(GameObject& root, WildKind kind) {
 
 void BuildHitEffect(GameObject& root) {
     root.SetLocalPosition({0, 1, 0});
-    root.Add<ParticleEmitter>([](ParticleEmitter& e) {
-        e.rate = 120;
-        e.lifetime = 0.35f;
-        e.speed = 2.5f;
-        e.spread = 70;
-        e.gravity = 6;
-        e.size = 0.12f;
-        e.endSize = 0.04f;
-        e.startColor = Color::Rgb(200, 20, 20);
-        e.endColor = Color{0.5f, 0.02f, 0.02f, 0};
-        e.maxParticles = 80;
-    });
+    AddSpray(root, {.rate = 120, .lifetime = 0.35f, .speed = 2.5f, .spread = 70, .gravity = 6, .size = 0.12f,
+                    .endSize = 0.04f, .start = Color::Rgb(200, 20, 20), .end = {0.5f, 0.02f, 0.02f, 0},
+                    .maxParticles = 80});
     // Heard from the animal bitten.
     root.Add<AudioSource>([](AudioSource& a) {
         a.SetPlayOnAwake(false);
