@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/town/MissionCharacters.h"
 #include "content/town/MissionUi.h"
@@ -218,7 +219,7 @@ GameObject& LevelScreen(GameObject& canvas, MenuSceneHandler& menu) {
     GameObject& screen = MissionPanel(canvas, "levelScreen", {900, 560});
     MissionText(screen, "LevelTitle", {0, 220}, {600, 56}, "选择任务", 44, Accent);
     auto& handler = screen.Add<LevelSelectionHandler>();
-    BriefLine& lockedLine = Brief(screen, "LockedLine", {0, -130}, "完成上一个任务即可解锁");
+    std::vector<Button*> locks;
     for (int i = 1; i <= 10; ++i) {
         const float x = static_cast<float>((i - 1) % 5 - 2) * 160, y = (i <= 5 ? 90.0f : -60.0f);
         const std::string name = "Level" + std::to_string(i);
@@ -230,11 +231,14 @@ GameObject& LevelScreen(GameObject& canvas, MenuSceneHandler& menu) {
         // that does nothing: otherwise the press would reach the mission's button through it.
         GameObject& lock = UiElement(button, name + "Lock", {0.5f, 0.5f}, {0, 0}, {132, 132});
         UiPicture(lock, "rounded", Color::Rgb(58, 62, 76));
-        lock.Add<Button>().AddListener([&lockedLine] { lockedLine.Show(); });
+        locks.push_back(&lock.Add<Button>());
         UiPicture(UiElement(lock, name + "LockIcon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon.lock").raycastTarget = false;
         if (i == 1) lock.SetActive(false);  // the first mission is always open
         handler.levels.push_back(button);
     }
+    // Made after the tiles, so it draws over the row it may cover.
+    BriefLine& lockedLine = Brief(screen, "LockedLine", {0, -130}, "完成上一个任务即可解锁");
+    for (Button* lock : locks) lock->AddListener([&lockedLine] { lockedLine.Show(); });
     NameButton(screen, "LevelBack", {-150, -210}, Wide, "返回", Calm, menu);
     GameObject& current = NameButton(screen, "LevelNext", {150, -210}, Wide, CurrentMissionCaption::Line(1), Accent, menu);
     current.Add<CurrentMissionCaption>([&](CurrentMissionCaption& c) { c.caption = *current.FindChild("LevelNextCaption")->Get<Text>(); });
