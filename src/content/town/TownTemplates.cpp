@@ -15,7 +15,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEmitter.h"
 #include "game/missions/CarDriver.h"
 #include "game/missions/ObjectDestruction.h"
 #include "game/missions/PadestrianHandler.h"
@@ -42,8 +41,7 @@ void Explosion(GameObject& effect) {
 void AttackParticles(GameObject& root) {
     AddSpray(root, {.lifetime = 0.45f, .speed = 4, .spread = 60, .radius = 0.3f, .gravity = 4, .drag = 2,
                     .size = 0.22f, .endSize = 0.05f, .start = Color::Rgb(255, 236, 160), .end = {0.8f, 0.7f, 0.5f, 0},
-                    .additive = true, .maxParticles = 40})
-        .Burst(30);
+                    .additive = true, .maxParticles = 40, .burst = 30});
     root.GetWorld().Destroy(root, 0.6f);
 }
 
